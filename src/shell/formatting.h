@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+#include "shell/money.h"
+
+// Reads the number at the start of a text: blanks are skipped, then an optional sign, digits and
+// at most one period. Reading stops at the first character that cannot continue the number, so
+// "1,000" reads as 1 and "$5.00" as 0. Never fails.
+double ReadNumber(const QString& text);
+
+// Formats a number with a display pattern such as "####,,###.00", "###.000%" or "##".
+// The period and the comma are always the separators shown.
+QString FormatPattern(Money value, const QString& pattern);
+QString FormatPattern(double value, const QString& pattern);
+QString FormatPattern(int value, const QString& pattern);
+// A text with an empty pattern comes back unchanged.
+QString FormatPattern(const QString& text, const QString& pattern);
+// "Short Date": the locale's short form, always with a four-digit year.
+QString FormatPattern(const QDate& date, const QString& pattern, const QLocale& locale = QLocale());
+
+// The locale's short date format with the year widened to four digits.
+QString ShortDateFormat(const QLocale& locale = QLocale());
+
+// Exactly `width` characters: padded with blanks on the left, or cut to the leftmost `width`.
+QString RSetField(const QString& text, int width);
+
+// A count joined to a label: a leading blank for a number that is not negative.
+QString LabelNumber(qint64 number);
+
+// Ends every report line.
+inline const QString LineBreak = QStringLiteral("\r\n");

@@ -1,0 +1,6 @@
+#include "state/program_state.h"
+
+ProgramState& programState() {
+    static ProgramState state;
+    return state;
+}

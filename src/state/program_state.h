@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "shell/money.h"
+
+// What the windows hand each other. Dialogs read their question here and leave their answer here.
+struct DialogHandOver {
+    std::int16_t messageNumber = 0;   // MessageNumber
+    std::int16_t questionNumber = 0;  // QuestionNumber: 6 after Yes, 0 after No
+    QString inputDialogText;          // InputDialogText: "1" when cancelled
+    std::int16_t dialogAnchor = 0;    // DialogAnchor: 1 calculator workspace, 2 investment manager
+    QString recordNumberText;         // RecordNumberText, shown in question 4
+    QString databaseName;             // DatabaseName, shown in question 3
+};
+
+// Two-dimensional Money table with fixed bounds, indexed [row][column].
+class MoneyTable {
+public:
+    MoneyTable(int rows, int columns) : m_columns(columns), m_cells(rows * columns) {}
+    Money& at(int row, int column) { return m_cells.at(row * m_columns + column); }
+    Money at(int row, int column) const { return m_cells.at(row * m_columns + column); }
+    int rowCount() const { return int(m_cells.size()) / m_columns; }
+    int columnCount() const { return m_columns; }
+
+private:
+    int m_columns;
+    std::vector<Money> m_cells;
+};
+
+// The input box in focus; only one box has the focus at a time.
+struct InputBoxState {
+    std::int16_t editedFlag = 0;     // EditedFlag
+    QString keyFilterText;           // KeyFilterText
+    std::int16_t extraDecimals = 0;  // ExtraDecimals
+};
+
+// What the last calculation or valuation leaves for the chart window.
+struct ChartHandOver {
+    std::int16_t chartSource = 0;      // ChartSource, 3..11
+    std::int16_t chartPointCount = 0;  // ChartPointCount, 0 = nothing to chart
+    QString chartCaption;              // ChartCaption
+    std::int16_t chartPeriodsPerYear = 0;
+    std::int16_t chartRowCount = 0;
+};
+
+// The work window in use: re-created when it loads and, in the calculator workspace, at every
+// change of tab.
+struct WorkWindowState {
+    static constexpr int WorkRows = 501, WorkColumns = 6;
+    static constexpr int ChartRows = 22, ChartColumns = 5;
+
+    std::vector<Money> inputStore = std::vector<Money>(9);  // InputStore
+    std::array<QString, 4> reportTexts;                    // ReportTexts
+    std::int16_t previousTab = 0;                          // PreviousTab
+    std::int16_t comparisonCount = 0;                      // ComparisonCount
+    std::int16_t helpShown = 0;                            // HelpShown
+    std::int16_t calcOption = 0;                           // CalcOption
+    MoneyTable workTable{WorkRows, WorkColumns};           // WorkTable
+    MoneyTable chartTable{ChartRows, ChartColumns};        // ChartTable
+};
+
+struct ProgramState {
+    DialogHandOver dialogs;
+    InputBoxState inputBox;
+    ChartHandOver chart;
+    WorkWindowState work;
+    QString currencySymbol = QStringLiteral("$");  // CurrencySymbol
+};
+
+// The one set of program-wide state, alive for the whole run.
+ProgramState& programState();
