@@ -1,0 +1,58 @@
+#include "workspace/calculator_frame.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <exception>
+
+#include "shell/dialogs.h"
+#include "shell/print_report.h"
+#include "state/program_state.h"
+
+CalculatorFrame::CalculatorFrame(const QString& prefix, QPlainTextEdit* results, QWidget* parent)
+    : QFrame(parent), m_results(results), m_buttonRow(new QWidget(this)) {
+    auto* row = new QHBoxLayout(m_buttonRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto addButton = [&](const QString& role, const QString& caption, void (CalculatorFrame::*slot)()) {
+        auto* button = new QPushButton(caption, m_buttonRow);
+        button->setObjectName(prefix + role);
+        connect(button, &QPushButton::clicked, this, slot);
+        row->addWidget(button);
+        return button;
+    };
+    m_calculate = addButton("Calculate", "&Calculate", &CalculatorFrame::onCalculate);
+    addButton("Print", "&Print", &CalculatorFrame::onPrint);
+    addButton("Help", "&Help", &CalculatorFrame::onHelp);
+}
+
+void CalculatorFrame::showReport() { m_results->setPlainText(programState().work.reportTexts[1]); }
+
+void CalculatorFrame::onCalculate() {
+    // A failure leaves the state as it was before the click, so nothing half-built remains to be
+    // shown or to fail again.
+    WorkWindowState& work = programState().work;
+    const WorkWindowState before = work;
+    const ChartHandOver chartBefore = programState().chart;
+    try {
+        calculate();
+    } catch (const std::exception&) {
+        work = before;
+        programState().chart = chartBefore;
+        ShowMessage(3, window());
+        return;
+    }
+    showReport();
+}
+
+void CalculatorFrame::onPrint() {
+    if (m_results->toPlainText().isEmpty()) {
+        ShowMessage(1, window());
+        return;
+    }
+    PrintReport(window());
+}
+
+void CalculatorFrame::onHelp() {
+    help();
+    showReport();
+}
