@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+// Reads the text of the trade-date box. Accepted: day, month and year in the order of the
+// locale's short date form, separated by "/", ".", "-" or blanks, with a two- or four-digit year
+// (two digits fall in 1930..2029); and year-month-day with a four-digit year first. Anything
+// else, an empty text included, gives an invalid date.
+QDate ReadEntryDate(const QString& text, const QLocale& locale = QLocale());
