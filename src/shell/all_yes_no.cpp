@@ -1,0 +1,47 @@
+#include "shell/all_yes_no.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/dialog_placement.h"
+#include "shell/dialog_texts.h"
+#include "state/program_state.h"
+
+AllYesNo::AllYesNo(QWidget* workWindow) : QDialog(workWindow) {
+    setObjectName("AllYesNo");
+    setWindowTitle("Help");
+
+    auto* question = new QLabel(QuestionText(programState().dialogs.questionNumber), this);
+    question->setObjectName("Label1");
+    question->setWordWrap(true);
+    question->setMargin(6);
+    question->setAutoFillBackground(true);
+    QPalette palette = question->palette();
+    palette.setColor(QPalette::Window, QColor(255, 255, 192));
+    question->setPalette(palette);
+
+    auto answerButton = [this](const QString& name, const QString& caption, int answer) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        connect(button, &QPushButton::clicked, this, [this, answer] {
+            programState().dialogs.questionNumber = std::int16_t(answer);
+            accept();
+        });
+        return button;
+    };
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(answerButton("AllYes", "&Yes", 6));
+    buttons->addStretch();
+    buttons->addWidget(answerButton("AllNo", "&No", 0));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(question, 1);
+    layout->addLayout(buttons);
+    resize(320, 140);
+}
+
+void AllYesNo::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    PlaceOverWorkWindow(this, parentWidget(), PlacedDialog::Question);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDialog>
+
+// Asks the question whose number is in QuestionNumber and leaves the answer there: 6 for Yes,
+// 0 for No. Closed any other way it leaves the question's own number, which callers read as No.
+class AllYesNo : public QDialog {
+    Q_OBJECT
+public:
+    explicit AllYesNo(QWidget* workWindow);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};

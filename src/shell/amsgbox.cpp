@@ -1,0 +1,41 @@
+#include "shell/amsgbox.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/dialog_placement.h"
+#include "shell/dialog_texts.h"
+#include "state/program_state.h"
+
+AMsgbox::AMsgbox(QWidget* workWindow) : QDialog(workWindow) {
+    setObjectName("AMsgbox");
+    setWindowTitle("Help");
+
+    auto* text = new QPlainTextEdit(MessageText(programState().dialogs.messageNumber), this);
+    text->setObjectName("TextMsg");
+    text->setReadOnly(true);
+    QPalette palette = text->palette();
+    palette.setColor(QPalette::Base, QColor(255, 255, 192));
+    text->setPalette(palette);
+
+    auto* exit = new QPushButton("E&xit", this);
+    exit->setObjectName("AMsgExit");
+    connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(exit);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addLayout(buttons);
+    resize(340, 150);
+    exit->setFocus();
+}
+
+void AMsgbox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    PlaceOverWorkWindow(this, parentWidget(), PlacedDialog::Message);
+}

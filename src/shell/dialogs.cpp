@@ -1,0 +1,22 @@
+#include "shell/dialogs.h"
+
+#include "shell/all_yes_no.h"
+#include "shell/amsgbox.h"
+#include "shell/printer_header_input.h"
+#include "state/program_state.h"
+
+void ShowMessage(int number, QWidget* workWindow) {
+    programState().dialogs.messageNumber = std::int16_t(number);
+    AMsgbox(workWindow).exec();
+}
+
+bool AskQuestion(int number, QWidget* workWindow) {
+    programState().dialogs.questionNumber = std::int16_t(number);
+    AllYesNo(workWindow).exec();
+    return programState().dialogs.questionNumber == 6;
+}
+
+QString AskLine(QWidget* workWindow, const QString& labelCaption, const QString& acceptCaption) {
+    PrinterHeaderInput(workWindow, labelCaption, acceptCaption).exec();
+    return programState().dialogs.inputDialogText;
+}
