@@ -63,11 +63,25 @@ struct WorkWindowState {
     MoneyTable chartTable{ChartRows, ChartColumns};        // ChartTable
 };
 
+// The investment manager's entry state and its tables; re-created when the manager loads.
+struct ManagerState {
+    static constexpr int FundValueRows = 32, FundValueColumns = 9;
+
+    std::int16_t activeFund = 0;      // ActiveFund
+    std::int16_t listedFund = 0;      // ListedFund: 0 = no fund listed since the last refresh
+    std::int16_t editRecord = 0;      // EditRecord: slot being corrected or deleted, 0 = none
+    std::int16_t editMode = 0;        // EditMode: 0 adding, 1 correcting
+    std::int16_t fileDialogMode = 0;  // FileDialogMode: 1 open, 2 save, 9 cancelled or failed
+    QString chosenPath;               // ChosenPath: the dialog's answer during one open or save
+    MoneyTable fundValueTable{FundValueRows, FundValueColumns};  // FundValueTable
+};
+
 struct ProgramState {
     DialogHandOver dialogs;
     InputBoxState inputBox;
     ChartHandOver chart;
     WorkWindowState work;
+    ManagerState manager;
     QString currencySymbol = QStringLiteral("$");  // CurrencySymbol
 };
 
