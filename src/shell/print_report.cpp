@@ -1,0 +1,94 @@
+#include "shell/print_report.h"
+
+#include <QCursor>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
+#include <cmath>
+
+#include "shell/dialogs.h"
+#include "shell/report_font.h"
+#include "shell/report_pages.h"
+#include "state/program_state.h"
+
+namespace {
+
+constexpr int CannotPrintMessage = 40;
+
+// Printers may report no unprintable border at all; these keep the text off the paper's edge
+// while leaving room for the widest report lines (90 characters at 10 points on A4).
+constexpr QMarginsF ReportMargins{27, 36, 27, 36};  // points
+
+class BusyPointer {
+public:
+    BusyPointer() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+void setReportMargins(QPrinter& printer) {
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    const QMarginsF least = layout.minimumMargins();
+    layout.setMargins(QMarginsF(std::max(ReportMargins.left(), least.left()),
+                                std::max(ReportMargins.top(), least.top()),
+                                std::max(ReportMargins.right(), least.right()),
+                                std::max(ReportMargins.bottom(), least.bottom())));
+    printer.setPageLayout(layout);
+}
+
+// False when there is no usable default printer or the job fails.
+bool printOnDefaultPrinter(const QString& report, const QFont& font) {
+    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
+    if (printerInfo.isNull() || printerInfo.state() == QPrinter::Error) {
+        return false;
+    }
+    QPrinter printer(printerInfo, QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Fennimar report"));
+    setReportMargins(printer);
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    painter.setFont(font);
+    const QFontMetricsF metrics(painter.font(), &printer);
+    const qreal lineHeight = metrics.lineSpacing();
+    const int linesPerPage =
+        int(std::floor(printer.pageRect(QPrinter::DevicePixel).height() / lineHeight));
+
+    bool firstPage = true;
+    for (const QStringList& page : ReportPages(report, linesPerPage)) {
+        if (!firstPage && !printer.newPage()) {
+            painter.end();
+            return false;
+        }
+        firstPage = false;
+        for (qsizetype row = 0; row < page.size(); ++row) {
+            painter.drawText(QPointF(0, row * lineHeight + metrics.ascent()), page[row]);
+        }
+    }
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+}  // namespace
+
+void PrintReport(QWidget* workWindow) {
+    const ProgramState& state = programState();
+    const QString& report =
+        state.work.reportTexts[2].isEmpty() ? state.work.reportTexts[1] : state.work.reportTexts[2];
+    const qreal pointSize = state.dialogs.dialogAnchor == 2 ? 10 : 11;
+
+    bool printed = false;
+    {
+        BusyPointer busy;
+        printed = printOnDefaultPrinter(report, reportFont(pointSize));
+    }
+    if (!printed) {
+        ShowMessage(CannotPrintMessage, workWindow);
+    }
+}
