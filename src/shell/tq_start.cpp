@@ -1,0 +1,67 @@
+#include "shell/tq_start.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "manager/tq_management.h"
+#include "shell/currency_symbol_dialog.h"
+#include "state/currency_setting.h"
+#include "state/program_state.h"
+#include "workspace/tq_invest.h"
+
+TqStart::TqStart(QWidget* parent) : QWidget(parent) {
+    setObjectName("TqStart");
+    setWindowTitle("Fennimar");
+
+    // Relative file names resolve beside the program; if the folder cannot be entered the menu
+    // is shown all the same.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    programState().work.inputStore = std::vector<Money>(9);
+    programState().currencySymbol = storedCurrencySymbol();
+
+    // While a work window is open the menu is hidden; the program ends only through the menu.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    auto* menuBar = new QMenuBar(this);
+    QMenu* settings = menuBar->addMenu("&Settings");
+    settings->setObjectName("SettingsMenu");
+    settings->addAction("&Currency symbol...", this, [this] { CurrencySymbolDialog(this).exec(); });
+
+    auto addButton = [this](const QString& name, const QString& caption) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        button->setMinimumHeight(36);
+        return button;
+    };
+    QPushButton* exit = addButton("StartExit", "Exit program");
+    QPushButton* manager = addButton("StartStockMgmt", "Investment manager");
+    QPushButton* calculations = addButton("StartCalc", "Calculations");
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(manager, &QPushButton::clicked, this, [this] { openWorkWindow(new TqManagement); });
+    connect(calculations, &QPushButton::clicked, this, [this] { openWorkWindow(new TqInvest); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(exit);
+    layout->addWidget(manager);
+    layout->addWidget(calculations);
+    setFixedWidth(260);
+}
+
+void TqStart::openWorkWindow(QWidget* workWindow) {
+    hide();
+    // The work window deletes itself when it is left; a refused close keeps it, and the menu
+    // stays hidden.
+    connect(workWindow, &QObject::destroyed, this, &QWidget::show);
+    workWindow->show();
+}
+
+void TqStart::closeEvent(QCloseEvent* event) {
+    event->accept();
+    // exit() rather than quit(): quit() would try to close this window a second time.
+    QCoreApplication::exit(0);
+}

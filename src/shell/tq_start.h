@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+// The start menu: opens a fresh work window, shows itself again when that window is gone, and
+// ends the program when it is closed.
+class TqStart : public QWidget {
+    Q_OBJECT
+public:
+    explicit TqStart(QWidget* parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void openWorkWindow(QWidget* workWindow);
+};
