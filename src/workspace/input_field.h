@@ -9,6 +9,9 @@
 // selected and the clipboard emptied on entry, the first key replaces the figure, key filters
 // by kind, Enter moves on, and on leaving the figure is stored in InputStore and reformatted.
 // Per-box variations are settings, not subclasses.
+//
+// Typed keys are the only way in: paste (keys, context menu, middle button), drops and input
+// method text are refused or sent through the same key filters.
 class InputField : public QLineEdit {
     Q_OBJECT
 public:
@@ -23,7 +26,42 @@ public:
     void setExtraDecimals(int decimals);
     // Pension growth: Delete empties the box and leaves EditedFlag alone.
     void setDeleteEmptiesBox(bool empties);
+    // Record entry: on entry only the clipboard is emptied; the text is not selected.
+    void setSelectAllOnFocus(bool selects);
 
     // Stores `value` at the box's InputStore index and shows it as leaving the box would.
     void setValue(Money value);
+
+Q_SIGNALS:
+    // A typed character or a paste was swallowed; the box beeps.
+    void keyRefused();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // The key-press step for one character; true when the character goes into the box.
+    bool acceptCharacter(QChar key);
+    void typeCharacters(const QString& characters);
+    void emptyOnFirstKey();
+    void leave();
+    void storeTypedFigure();
+
+    BoxFormat m_format;
+    int m_storeIndex;
+    QWidget* m_next = nullptr;
+    std::function<void()> m_firstKeyHook;
+    int m_extraDecimals = 0;
+    bool m_deleteEmptiesBox = false;
+    bool m_selectAllOnFocus = true;
+    bool m_selectAfterClick = false;  // the click that brought the focus would drop the selection
 };

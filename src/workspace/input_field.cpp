@@ -1,0 +1,268 @@
+#include "workspace/input_field.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "shell/dialogs.h"
+#include "shell/formatting.h"
+#include "state/program_state.h"
+#include "workspace/key_filters.h"
+
+namespace {
+
+constexpr char16_t Backspace = 8;
+constexpr char16_t DeleteCharacter = 127;
+
+const QColor InputBackground(128, 255, 128);
+
+void emptyClipboard() {
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+}
+
+// Focus that goes to a popup menu or another window comes back to the same box: not a visit.
+bool leavesTheWindow(const QFocusEvent* event) {
+    return event->reason() == Qt::PopupFocusReason ||
+           event->reason() == Qt::ActiveWindowFocusReason;
+}
+
+}  // namespace
+
+InputField::InputField(const QString& objectName, BoxFormat format, int storeIndex, QWidget* parent)
+    : QLineEdit(parent), m_format(std::move(format)), m_storeIndex(storeIndex) {
+    setObjectName(objectName);
+    setAlignment(Qt::AlignRight);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, InputBackground);
+    setPalette(colours);
+    setAcceptDrops(false);
+    const bool isText = m_format.kind == BoxKind::Text;
+    // Composed text would skip the key filters; a text box has none to skip.
+    setAttribute(Qt::WA_InputMethodEnabled, isText);
+    if (isText && m_format.width > 0) {
+        setMaxLength(m_format.width);
+    }
+    connect(this, &InputField::keyRefused, this, [] { QApplication::beep(); });
+}
+
+void InputField::setNext(QWidget* next) {
+    m_next = next;
+}
+
+void InputField::setFirstKeyHook(std::function<void()> hook) {
+    m_firstKeyHook = std::move(hook);
+}
+
+void InputField::setExtraDecimals(int decimals) {
+    m_extraDecimals = decimals;
+}
+
+void InputField::setDeleteEmptiesBox(bool empties) {
+    m_deleteEmptiesBox = empties;
+}
+
+void InputField::setSelectAllOnFocus(bool selects) {
+    m_selectAllOnFocus = selects;
+}
+
+void InputField::setValue(Money value) {
+    programState().work.inputStore.at(m_storeIndex) = value;
+    setText(FormatBoxText(m_format, value, programState().currencySymbol));
+}
+
+void InputField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (leavesTheWindow(event)) {
+        return;
+    }
+    if (m_selectAllOnFocus) {
+        selectAll();
+        m_selectAfterClick = event->reason() == Qt::MouseFocusReason;
+    } else {
+        deselect();
+    }
+    emptyClipboard();
+}
+
+void InputField::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    m_selectAfterClick = false;
+    if (leavesTheWindow(event)) {
+        return;
+    }
+    leave();
+}
+
+void InputField::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    if (event->matches(QKeySequence::Paste)) {
+        Q_EMIT keyRefused();
+        return;
+    }
+    const bool shortcut =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (m_next != nullptr) {
+                m_next->setFocus(Qt::TabFocusReason);
+            }
+            return;
+        case Qt::Key_Delete:
+            if (m_deleteEmptiesBox) {
+                clear();
+                return;
+            }
+            programState().inputBox.editedFlag = 1;
+            QLineEdit::keyPressEvent(event);
+            return;
+        case Qt::Key_Backspace:
+            if (!shortcut) {
+                typeCharacters(QString(QChar(Backspace)));
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    const QString typed = event->text();
+    if (shortcut || typed.isEmpty() || !typed.front().isPrint()) {
+        // Moving the caret, selecting, copying; a shortcut that removes text counts as Delete.
+        const QString before = text();
+        QLineEdit::keyPressEvent(event);
+        if (text() != before) {
+            programState().inputBox.editedFlag = 1;
+        }
+        return;
+    }
+    typeCharacters(typed);
+}
+
+void InputField::inputMethodEvent(QInputMethodEvent* event) {
+    if (m_format.kind == BoxKind::Text) {
+        if (!event->commitString().isEmpty()) {
+            acceptCharacter(event->commitString().front());
+        }
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    event->accept();
+    typeCharacters(event->commitString());
+}
+
+void InputField::typeCharacters(const QString& characters) {
+    for (const QChar key : characters) {
+        if (!acceptCharacter(key)) {
+            Q_EMIT keyRefused();
+        } else if (key == Backspace) {
+            backspace();
+        } else if (key == DeleteCharacter) {
+            del();
+        } else {
+            insert(QString(key));
+        }
+    }
+}
+
+bool InputField::acceptCharacter(QChar key) {
+    InputBoxState& box = programState().inputBox;
+    bool accepted = true;
+    switch (m_format.kind) {
+        case BoxKind::Text:
+            emptyOnFirstKey();
+            break;
+        case BoxKind::Years:
+            accepted = WholeNumberKeyFilter(key);
+            emptyOnFirstKey();
+            break;
+        case BoxKind::Money:
+        case BoxKind::Percentage:
+        case BoxKind::Number:
+            emptyOnFirstKey();
+            box.keyFilterText = text();
+            box.extraDecimals = std::int16_t(m_extraDecimals);
+            accepted = NumericKeyFilter(key);
+            break;
+    }
+    box.editedFlag = 1;
+    return accepted;
+}
+
+void InputField::emptyOnFirstKey() {
+    if (programState().inputBox.editedFlag != 0) {
+        return;
+    }
+    clear();
+    if (m_firstKeyHook) {
+        m_firstKeyHook();
+    }
+}
+
+void InputField::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();  // X11 pastes the primary selection on the middle button
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+    if (m_selectAfterClick) {
+        m_selectAfterClick = false;
+        selectAll();
+    }
+}
+
+void InputField::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void InputField::contextMenuEvent(QContextMenuEvent* event) {
+    // Only the entries that cannot put text into the box.
+    QMenu menu(this);
+    menu.addAction(tr("&Copy"), this, &QLineEdit::copy)->setEnabled(hasSelectedText());
+    menu.addAction(tr("Select All"), this, &QLineEdit::selectAll);
+    menu.exec(event->globalPos());
+}
+
+void InputField::dragEnterEvent(QDragEnterEvent* event) {
+    event->ignore();
+}
+
+void InputField::dragMoveEvent(QDragMoveEvent* event) {
+    event->ignore();
+}
+
+void InputField::dropEvent(QDropEvent* event) {
+    event->ignore();
+}
+
+void InputField::leave() {
+    InputBoxState& box = programState().inputBox;
+    if (m_format.kind == BoxKind::Years && ReadNumber(text()) > YearsLimit) {
+        ShowMessage(5, window());
+        setText(QString::number(YearsLimit));
+    }
+    if (m_format.kind == BoxKind::Text) {
+        box.editedFlag = 0;
+    } else if (box.editedFlag == 1) {
+        box.editedFlag = 0;
+        storeTypedFigure();
+    }
+    emptyClipboard();
+}
+
+void InputField::storeTypedFigure() {
+    Money value = programState().work.inputStore.at(m_storeIndex);
+    try {
+        value = Money::fromDouble(ReadNumber(text()));
+    } catch (const OverflowError&) {
+        // Too large for Money: the box goes back to the figure it held before.
+        ShowMessage(3, window());
+    }
+    setValue(value);
+}
