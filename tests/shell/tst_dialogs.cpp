@@ -1,0 +1,306 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "../support/modal.h"
+#include "shell/dialog_placement.h"
+#include "shell/dialog_texts.h"
+#include "shell/dialogs.h"
+#include "state/program_state.h"
+
+Q_DECLARE_METATYPE(PlacedDialog)
+
+namespace {
+
+template <typename T>
+T* child(QWidget* dialog, const char* name) {
+    T* found = dialog->findChild<T*>(name);
+    if (found == nullptr) {
+        qFatal("no control named %s", name);
+    }
+    return found;
+}
+
+// Closes a dialog the way the user named by `how` would.
+void leave(QWidget* dialog, const QString& how) {
+    if (how == "close box") {
+        dialog->close();
+    } else if (how == "Escape") {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    } else if (how.startsWith("Alt+")) {
+        QTest::keyClick(dialog, how.back().toLatin1(), Qt::AltModifier);
+    } else {
+        QTest::mouseClick(child<QPushButton>(dialog, qPrintable(how)), Qt::LeftButton);
+    }
+}
+
+}  // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void messageShowsItsTextAndCloses_data();
+    void messageShowsItsTextAndCloses();
+    void questionAnswer_data();
+    void questionAnswer();
+    void lineAnswer_data();
+    void lineAnswer();
+    void enterMovesFromLineToAccept();
+    void pastedQuotesAreDropped();
+    void lineCaptions_data();
+    void lineCaptions();
+    void placementOverWorkWindow_data();
+    void placementOverWorkWindow();
+    void keptOnScreen_data();
+    void keptOnScreen();
+
+private:
+    QWidget m_work;
+};
+
+void TestDialogs::init() {
+    m_work.setGeometry(20, 20, 400, 300);
+    m_work.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_work));
+    programState().dialogs.dialogAnchor = 1;
+}
+
+void TestDialogs::messageShowsItsTextAndCloses_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Exit clicked") << 3 << "AMsgExit";
+    QTest::newRow("access key") << 30 << "Alt+X";
+    QTest::newRow("Escape") << 28 << "Escape";
+    QTest::newRow("empty message, close box") << 6 << "close box";
+}
+
+void TestDialogs::messageShowsItsTextAndCloses() {
+    QFETCH(int, number);
+    QFETCH(QString, how);
+    QString shown;
+    bool readOnly = false;
+    QColor background;
+    QString caption;
+    whenModalShown([&](QWidget* dialog) {
+        caption = dialog->windowTitle();
+        auto* text = child<QPlainTextEdit>(dialog, "TextMsg");
+        shown = text->toPlainText();
+        readOnly = text->isReadOnly();
+        background = text->palette().color(QPalette::Base);
+        leave(dialog, how);
+    });
+    ShowMessage(number, &m_work);
+    QCOMPARE(programState().dialogs.messageNumber, number);
+    QCOMPARE(caption, "Help");
+    QCOMPARE(shown, MessageText(number));
+    QVERIFY(readOnly);
+    QCOMPARE(background, QColor(255, 255, 192));
+    QTest::qWait(0);
+    QVERIFY2(m_work.findChildren<QDialog*>().isEmpty(), "the dialog outlives its showing");
+}
+
+void TestDialogs::questionAnswer_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<int>("questionNumber");
+    QTest::newRow("Yes clicked") << "AllYes" << true << 6;
+    QTest::newRow("No clicked") << "AllNo" << false << 0;
+    QTest::newRow("Yes by access key") << "Alt+Y" << true << 6;
+    QTest::newRow("No by access key") << "Alt+N" << false << 0;
+    QTest::newRow("close box keeps the question") << "close box" << false << 3;
+    QTest::newRow("Escape keeps the question") << "Escape" << false << 3;
+}
+
+void TestDialogs::questionAnswer() {
+    QFETCH(QString, how);
+    QFETCH(bool, yes);
+    QFETCH(int, questionNumber);
+    programState().dialogs.databaseName = "FUNDS.TQD";
+    QString asked;
+    whenModalShown([&](QWidget* dialog) {
+        asked = child<QLabel>(dialog, "Label1")->text();
+        const auto* yesButton = child<QPushButton>(dialog, "AllYes");
+        const auto* noButton = child<QPushButton>(dialog, "AllNo");
+        QVERIFY(yesButton->geometry().right() < noButton->geometry().left());
+        leave(dialog, how);
+    });
+    QCOMPARE(AskQuestion(3, &m_work), yes);
+    QCOMPARE(asked, QuestionText(3));
+    QCOMPARE(programState().dialogs.questionNumber, questionNumber);
+}
+
+void TestDialogs::lineAnswer_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("accepted") << "Fund review 2026"
+                              << "Acept"
+                              << "Fund review 2026";
+    QTest::newRow("typed quotes have no effect") << "\"Bond\" fund\""
+                                                 << "Acept"
+                                                 << "Bond fund";
+    QTest::newRow("accepted by access key") << "Q1"
+                                            << "Alt+P"
+                                            << "Q1";
+    QTest::newRow("nothing typed") << ""
+                                   << "Acept"
+                                   << "";
+    QTest::newRow("cancelled") << "Fund"
+                               << "NAcept"
+                               << "1";
+    QTest::newRow("Escape cancels") << "Fund"
+                                    << "Escape"
+                                    << "1";
+    QTest::newRow("close box cancels") << "Fund"
+                                       << "close box"
+                                       << "1";
+}
+
+void TestDialogs::lineAnswer() {
+    QFETCH(QString, typed);
+    QFETCH(QString, how);
+    QFETCH(QString, answer);
+    programState().dialogs.inputDialogText = "left over";
+    whenModalShown([&](QWidget* dialog) {
+        QTest::keyClicks(child<QLineEdit>(dialog, "InFName"), typed);
+        leave(dialog, how);
+    });
+    QCOMPARE(AskLine(&m_work), answer);
+    QCOMPARE(programState().dialogs.inputDialogText, answer);
+}
+
+void TestDialogs::enterMovesFromLineToAccept() {
+    bool stillOpen = false;
+    QString focusAfterEnter;
+    whenModalShown([&](QWidget* dialog) {
+        auto* line = child<QLineEdit>(dialog, "InFName");
+        QTest::keyClicks(line, "Year end");
+        QTest::keyClick(line, Qt::Key_Return);
+        stillOpen = dialog->isVisible();
+        QWidget* focused = dialog->focusWidget();
+        focusAfterEnter = focused->objectName();
+        QTest::keyClick(focused, Qt::Key_Return);
+    });
+    QCOMPARE(AskLine(&m_work), "Year end");
+    QVERIFY(stillOpen);
+    QCOMPARE(focusAfterEnter, "Acept");
+}
+
+void TestDialogs::pastedQuotesAreDropped() {
+    QApplication::clipboard()->setText("\"Growth\" \"fund\"");
+    QString cursorTail;
+    whenModalShown([&](QWidget* dialog) {
+        auto* line = child<QLineEdit>(dialog, "InFName");
+        QTest::keyClicks(line, "AB");
+        QTest::keyClick(line, Qt::Key_Left);
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        cursorTail = line->text().mid(line->cursorPosition());
+        QTest::mouseClick(child<QPushButton>(dialog, "Acept"), Qt::LeftButton);
+    });
+    QCOMPARE(AskLine(&m_work), "AGrowth fundB");
+    QCOMPARE(cursorTail, "B");
+}
+
+void TestDialogs::lineCaptions_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("accept");
+    QTest::addColumn<QString>("shownLabel");
+    QTest::addColumn<QString>("shownAccept");
+    QTest::newRow("own captions") << ""
+                                  << ""
+                                  << " Type in one line header information."
+                                  << "Continue &Printout";
+    const QString fundPrompt = " Type in the name of the fund or               company.";
+    QTest::newRow("fund name") << fundPrompt << "&Add Fund Name" << fundPrompt << "&Add Fund Name";
+}
+
+void TestDialogs::lineCaptions() {
+    QFETCH(QString, label);
+    QFETCH(QString, accept);
+    QFETCH(QString, shownLabel);
+    QFETCH(QString, shownAccept);
+    QString prompt, acceptCaption, caption;
+    QColor lineBackground;
+    whenModalShown([&](QWidget* dialog) {
+        caption = dialog->windowTitle();
+        prompt = child<QLabel>(dialog, "FName")->text();
+        acceptCaption = child<QPushButton>(dialog, "Acept")->text();
+        lineBackground = child<QLineEdit>(dialog, "InFName")->palette().color(QPalette::Base);
+        leave(dialog, "NAcept");
+    });
+    AskLine(&m_work, label, accept);
+    QCOMPARE(caption, "Input");
+    QCOMPARE(prompt, shownLabel);
+    QCOMPARE(acceptCaption, shownAccept);
+    QCOMPARE(lineBackground, QColor(128, 255, 128));
+}
+
+void TestDialogs::placementOverWorkWindow_data() {
+    QTest::addColumn<PlacedDialog>("kind");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<QPoint>("twips");
+    QTest::newRow("message, calculations") << PlacedDialog::Message << 1 << QPoint(5550, 2500);
+    QTest::newRow("message, manager") << PlacedDialog::Message << 2 << QPoint(3550, 3400);
+    QTest::newRow("question, calculations") << PlacedDialog::Question << 1 << QPoint(3550, 3400);
+    QTest::newRow("question, manager") << PlacedDialog::Question << 2 << QPoint(3550, 3400);
+    QTest::newRow("line, manager") << PlacedDialog::LineInput << 2 << QPoint(3400, 3500);
+}
+
+void TestDialogs::placementOverWorkWindow() {
+    QFETCH(PlacedDialog, kind);
+    QFETCH(int, anchor);
+    QFETCH(QPoint, twips);
+    programState().dialogs.dialogAnchor = std::int16_t(anchor);
+    QPoint placed;
+    whenModalShown([&](QWidget* dialog) {
+        placed = dialog->frameGeometry().topLeft();
+        dialog->close();
+    });
+    switch (kind) {
+        case PlacedDialog::Message:
+            ShowMessage(1, &m_work);
+            break;
+        case PlacedDialog::Question:
+            AskQuestion(1, &m_work);
+            break;
+        case PlacedDialog::LineInput:
+            AskLine(&m_work);
+            break;
+    }
+    const QScreen* screen = m_work.screen();
+    const QPoint offset(qRound(twips.x() * screen->logicalDotsPerInchX() / 1440),
+                        qRound(twips.y() * screen->logicalDotsPerInchY() / 1440));
+    QCOMPARE(placed, m_work.frameGeometry().topLeft() + offset);
+}
+
+void TestDialogs::keptOnScreen_data() {
+    QTest::addColumn<QPoint>("wanted");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QPoint>("placed");
+    // The screen is 800 x 600 at (100, 50).
+    QTest::newRow("inside") << QPoint(300, 200) << QSize(200, 100) << QPoint(300, 200);
+    QTest::newRow("touching the right edge")
+        << QPoint(700, 200) << QSize(200, 100) << QPoint(700, 200);
+    QTest::newRow("past the right edge") << QPoint(750, 200) << QSize(200, 100) << QPoint(700, 200);
+    QTest::newRow("past the bottom") << QPoint(300, 600) << QSize(200, 100) << QPoint(300, 550);
+    QTest::newRow("left of the screen") << QPoint(20, 10) << QSize(200, 100) << QPoint(100, 50);
+    QTest::newRow("larger than the screen")
+        << QPoint(300, 200) << QSize(1000, 700) << QPoint(100, 50);
+}
+
+void TestDialogs::keptOnScreen() {
+    QFETCH(QPoint, wanted);
+    QFETCH(QSize, frame);
+    QFETCH(QPoint, placed);
+    QCOMPARE(KeepOnScreen(wanted, frame, QRect(100, 50, 800, 600)), placed);
+}
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"
