@@ -1,0 +1,69 @@
+#include "manager/record_listing.h"
+
+#include "manager/fund_database.h"
+#include "shell/formatting.h"
+
+namespace {
+
+const QString Heading1 = QStringLiteral(
+    "Trans-         Trade       Share      Number      Comm/   Div/Unit       Cash        Book    "
+    "Rec");
+const QString Heading2 = QStringLiteral(
+    "action          Date       Price      Shares       Fees      Value      Div'd       Value    "
+    "No.");
+const QString Underscores = QString(96, u'_');
+const QString TotalLabel = QStringLiteral("Total:") + QString(25, u' ');
+
+QString field(Money value, const char* pattern, int width) {
+    return RSetField(FormatPattern(value, QString::fromLatin1(pattern)), width);
+}
+
+}  // namespace
+
+Money DivUnitValueOf(const TransactionRecord& record) {
+    const bool sharesOnly =
+        record.type == TransactionType::DividendShares || record.type == TransactionType::UnitFee;
+    return sharesOnly ? record.sharePrice * record.shares : Money();
+}
+
+FundTotals TotalsOfFund(const FundDatabase& database, int fund) {
+    FundTotals totals;
+    for (int slot = 1; slot <= database.recordCount(); ++slot) {
+        const TransactionRecord& record = database.record(slot);
+        if (record.fundNumber == fund) {
+            totals.shares += record.shares;
+            totals.fees += record.fees;
+            totals.divUnitValue += DivUnitValueOf(record);
+            totals.cashDividend += record.cashDividend;
+            totals.bookValue += record.bookValue;
+        }
+    }
+    return totals;
+}
+
+QString ListFundRecords(const FundDatabase& database, int fund, const QLocale& locale) {
+    QString text = Heading1 + LineBreak + Heading2 + LineBreak + Underscores + LineBreak;
+    const FundTotals totals = TotalsOfFund(database, fund);
+    int number = 0;
+    for (int slot = 1; slot <= database.recordCount(); ++slot) {
+        const TransactionRecord& record = database.record(slot);
+        if (record.fundNumber != fund) {
+            continue;
+        }
+        ++number;
+        // A record edited outside the program that does not match its type still shows its own.
+        text += shortNameOf(record.type) +
+                RSetField(FormatPattern(record.tradeDate, "Short Date", locale), 10) +
+                field(record.sharePrice, "###,###.0000", 12) +
+                field(record.shares, "###,###.0000", 12) + field(record.fees, "##,###.00", 11) +
+                field(DivUnitValueOf(record), "##,###.00", 11) +
+                field(record.cashDividend, "##,###.00", 11) +
+                field(record.bookValue, "####,,###.00", 13) +
+                RSetField(FormatPattern(number, "####"), 6) + LineBreak;
+    }
+    text += Underscores + LineBreak + TotalLabel + field(totals.shares, "####,,###.0000", 13) +
+            field(totals.fees, "###,,###.00", 11) + field(totals.divUnitValue, "###,,###.00", 11) +
+            field(totals.cashDividend, "###,,###.00", 11) +
+            field(totals.bookValue, "####,,###.00", 13);
+    return text;
+}
