@@ -12,7 +12,7 @@ public:
 
     void accept() override;
 
-    // Long enough for symbols such as "kr." or "CHF"; longer ones would push the figures out of
+    // Long enough for symbols such as "kr" or "CHF"; longer ones would push the figures out of
     // the money boxes' fields.
     static constexpr int MaxSymbolLength = 3;
 

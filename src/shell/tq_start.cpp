@@ -1,7 +1,6 @@
 #include "shell/tq_start.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
 #include <QMenuBar>
 #include <QPushButton>
@@ -23,9 +22,6 @@ TqStart::TqStart(QWidget* parent) : QWidget(parent) {
     programState().work.inputStore = std::vector<Money>(9);
     programState().currencySymbol = storedCurrencySymbol();
 
-    // While a work window is open the menu is hidden; the program ends only through the menu.
-    QApplication::setQuitOnLastWindowClosed(false);
-
     auto* menuBar = new QMenuBar(this);
     QMenu* settings = menuBar->addMenu("&Settings");
     settings->setObjectName("SettingsMenu");
@@ -40,7 +36,7 @@ TqStart::TqStart(QWidget* parent) : QWidget(parent) {
     QPushButton* exit = addButton("StartExit", "Exit program");
     QPushButton* manager = addButton("StartStockMgmt", "Investment manager");
     QPushButton* calculations = addButton("StartCalc", "Calculations");
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(exit, &QPushButton::clicked, qApp, &QCoreApplication::quit);
     connect(manager, &QPushButton::clicked, this, [this] { openWorkWindow(new TqManagement); });
     connect(calculations, &QPushButton::clicked, this, [this] { openWorkWindow(new TqInvest); });
 
@@ -55,13 +51,8 @@ TqStart::TqStart(QWidget* parent) : QWidget(parent) {
 void TqStart::openWorkWindow(QWidget* workWindow) {
     hide();
     // The work window deletes itself when it is left; a refused close keeps it, and the menu
-    // stays hidden.
+    // stays hidden. Showing the menu again also cancels the quit that closing the last visible
+    // window asks for.
     connect(workWindow, &QObject::destroyed, this, &QWidget::show);
     workWindow->show();
-}
-
-void TqStart::closeEvent(QCloseEvent* event) {
-    event->accept();
-    // exit() rather than quit(): quit() would try to close this window a second time.
-    QCoreApplication::exit(0);
 }

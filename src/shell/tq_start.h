@@ -3,14 +3,11 @@
 #include <QWidget>
 
 // The start menu: opens a fresh work window, shows itself again when that window is gone, and
-// ends the program when it is closed.
+// the program ends when it is closed.
 class TqStart : public QWidget {
     Q_OBJECT
 public:
     explicit TqStart(QWidget* parent = nullptr);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void openWorkWindow(QWidget* workWindow);

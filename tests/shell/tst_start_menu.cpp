@@ -1,0 +1,174 @@
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+
+#include "shell/tq_start.h"
+#include "state/program_state.h"
+
+namespace {
+
+QPushButton* button(QWidget* window, const QString& name) {
+    auto* found = window->findChild<QPushButton*>(name);
+    if (found == nullptr) {
+        qFatal("no button named %s", qPrintable(name));
+    }
+    return found;
+}
+
+QWidget* visibleWindow(const QString& name) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto found = std::find_if(windows.begin(), windows.end(), [&](QWidget* window) {
+        return window->objectName() == name && window->isVisible();
+    });
+    return found == windows.end() ? nullptr : *found;
+}
+
+// Leaves a work window by its close box or by clicking the named exit button.
+void leave(QWidget* workWindow, const QString& how) {
+    if (how == "close box") {
+        workWindow->close();
+    } else {
+        QTest::mouseClick(button(workWindow, how), Qt::LeftButton);
+    }
+}
+
+}  // namespace
+
+class TestStartMenu : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void buttonsTopToBottom();
+    void loadResetsTheProgram();
+    void workWindowRoundTrip_data();
+    void workWindowRoundTrip();
+    void leavingWorkWindowKeepsProgramRunning();
+    void endsTheProgram_data();
+    void endsTheProgram();
+};
+
+void TestStartMenu::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestStartMenu::buttonsTopToBottom() {
+    TqStart menu;
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QCOMPARE(menu.windowTitle(), "Fennimar");
+    QPushButton* exit = button(&menu, "StartExit");
+    QPushButton* manager = button(&menu, "StartStockMgmt");
+    QPushButton* calculations = button(&menu, "StartCalc");
+    QCOMPARE(exit->text(), "Exit program");
+    QCOMPARE(manager->text(), "Investment manager");
+    QCOMPARE(calculations->text(), "Calculations");
+    QVERIFY(exit->geometry().bottom() < manager->geometry().top());
+    QVERIFY(manager->geometry().bottom() < calculations->geometry().top());
+}
+
+void TestStartMenu::loadResetsTheProgram() {
+    QDir::setCurrent(QDir::rootPath());
+    programState().work.inputStore = std::vector<Money>(3, Money::fromInteger(7));
+    TqStart menu;
+    QCOMPARE(QDir::currentPath(), QCoreApplication::applicationDirPath());
+    const std::vector<Money>& store = programState().work.inputStore;
+    QCOMPARE(store.size(), 9u);
+    QVERIFY(std::all_of(store.begin(), store.end(), [](Money value) { return value.isZero(); }));
+}
+
+void TestStartMenu::workWindowRoundTrip_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("calculations, exit button") << "StartCalc"
+                                               << "TqInvest"
+                                               << "ExitProgram";
+    QTest::newRow("calculations, close box") << "StartCalc"
+                                             << "TqInvest"
+                                             << "close box";
+    QTest::newRow("manager, exit button") << "StartStockMgmt"
+                                          << "TqManagement"
+                                          << "EExit";
+    QTest::newRow("manager, close box") << "StartStockMgmt"
+                                        << "TqManagement"
+                                        << "close box";
+}
+
+void TestStartMenu::workWindowRoundTrip() {
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QString, how);
+    TqStart menu;
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+
+    QPointer<QWidget> previous;
+    for (int visit = 1; visit <= 2; ++visit) {
+        QTest::mouseClick(button(&menu, opener), Qt::LeftButton);
+        QPointer<QWidget> workWindow = visibleWindow(window);
+        QVERIFY2(workWindow, qPrintable(QString("visit %1 shows no window").arg(visit)));
+        QVERIFY(workWindow->isWindow());
+        QVERIFY(!menu.isVisible());
+        QVERIFY2(workWindow != previous, "the window of the last visit came back");
+
+        leave(workWindow, how);
+        QTRY_VERIFY(workWindow.isNull());
+        QVERIFY(menu.isVisible());
+        previous = workWindow;
+    }
+}
+
+void TestStartMenu::leavingWorkWindowKeepsProgramRunning() {
+    TqStart menu;
+    menu.show();
+    bool exitClicked = false;
+    QTimer::singleShot(0, &menu, [&] {
+        QTest::mouseClick(button(&menu, "StartCalc"), Qt::LeftButton);
+        leave(visibleWindow("TqInvest"), "ExitProgram");
+        // A program that ended with its last visible window would leave the loop before this.
+        QTimer::singleShot(100, &menu, [&] {
+            exitClicked = true;
+            QTest::mouseClick(button(&menu, "StartExit"), Qt::LeftButton);
+        });
+    });
+    QTimer::singleShot(5000, &menu, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(exitClicked);
+}
+
+void TestStartMenu::endsTheProgram_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Exit program clicked") << "click";
+    QTest::newRow("Exit program by keyboard") << "space";
+    QTest::newRow("close box") << "close box";
+}
+
+void TestStartMenu::endsTheProgram() {
+    QFETCH(QString, how);
+    TqStart menu;
+    menu.show();
+    QSignalSpy aboutToQuit(qApp, &QCoreApplication::aboutToQuit);
+    QTimer::singleShot(0, &menu, [&] {
+        QPushButton* exit = button(&menu, "StartExit");
+        if (how == "click") {
+            QTest::mouseClick(exit, Qt::LeftButton);
+        } else if (how == "space") {
+            QTest::keyClick(exit, Qt::Key_Space);
+        } else {
+            menu.close();
+        }
+    });
+    QTimer::singleShot(5000, &menu, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(aboutToQuit.count(), 1);
+    QVERIFY(!menu.isVisible());
+}
+
+QTEST_MAIN(TestStartMenu)
+#include "tst_start_menu.moc"
