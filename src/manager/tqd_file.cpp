@@ -388,7 +388,10 @@ TqdResult readTqdFile(const QString& path, FundDatabase& database) {
 TqdResult writeTqdFile(const QString& path, FundDatabase& database) {
     QSaveFile file(path);
     const QByteArray bytes = tqdBytes(database);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // commit() alone misses a write that fails while it flushes (a full device), and would put
+    // a cut-off file in place of the earlier one.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit()) {
         return {false, file.errorString()};
     }
     database.setDatabaseName(QFileInfo(path).fileName());

@@ -1,0 +1,434 @@
+#include <sys/resource.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+#include "fund_fixtures.h"
+#include "manager/tqd_file.h"
+
+namespace {
+
+// Funds Alpha and Bond with a purchase, a sale and a cash dividend.
+FundDatabase alphaAndBond() {
+    FundDatabase database;
+    addFunds(database, {"Alpha", "Bond"});
+    using T = TransactionType;
+    database.addRecord(enteredRecord(1, T::Bought, QDate(2001, 3, 5), 10, 100, 50));
+    database.addRecord(enteredRecord(2, T::Sold, QDate(2001, 3, 6), 10, 100, 50));
+    database.addRecord(enteredRecord(1, T::CashDividend, QDate(2001, 12, 10), 0, 0, 0, 25));
+    return database;
+}
+
+const QByteArray AlphaAndBondFile =
+    "3,2,\"All Records\",\"31\"\r\n"
+    "\"Alpha\",\" 1\"\r\n"
+    "\"Bond\",\" 2\"\r\n"
+    "1,10,100,50,0,1050,\"B\",#2001-03-05#\r\n"
+    "2,10,-100,50,0,-950,\"S\",#2001-03-06#\r\n"
+    "1,0,0,0,25,-25,\"C\",#2001-12-10#\r\n";
+
+void verifySameContent(const FundDatabase& actual, const FundDatabase& expected) {
+    QCOMPARE(actual.fundCount(), expected.fundCount());
+    for (int k = 1; k <= expected.fundCount(); ++k) {
+        QCOMPARE(actual.fundName(k), expected.fundName(k));
+        QCOMPARE(actual.fundNumberText(k), expected.fundNumberText(k));
+    }
+    QCOMPARE(actual.recordCount(), expected.recordCount());
+    for (int r = 1; r <= expected.recordCount(); ++r) {
+        QCOMPARE(actual.record(r), expected.record(r));
+    }
+}
+
+// A database with something in it, so that a failed read visibly empties it.
+FundDatabase filledDatabase() {
+    FundDatabase database = alphaAndBond();
+    database.setDatabaseName("Earlier.TQD");
+    database.setChangedFlag(1);
+    return database;
+}
+
+void verifyEmpty(const FundDatabase& database) {
+    QCOMPARE(database.fundCount(), 0);
+    QCOMPARE(database.recordCount(), 0);
+    QCOMPARE(database.fundName(1), QString());
+    QCOMPARE(database.databaseName(), QString());
+    QCOMPARE(database.fundName(FundDatabase::AllRecordsRow), QStringLiteral("All Records"));
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// While alive, no file of this process may grow beyond `bytes`: writes past it fail as on a
+// full device, for root as well.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
+
+private:
+    rlimit m_previous{};
+};
+
+}  // namespace
+
+class TestTqdFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void writesTheFileByteForByte();
+    void writesMoneyInPlainForm_data();
+    void writesMoneyInPlainForm();
+    void readsNumbersLeniently_data();
+    void readsNumbersLeniently();
+    void roundTripKeepsFundsRecordsAndDates();
+    void fundWithoutRecordsRoundTrips();
+    void accentsAndEuroSurviveInCodePage1252();
+    void charactersTheFileCannotHoldBecomeQuestionMarks();
+    void readsAnyLayoutOfFields_data();
+    void readsAnyLayoutOfFields();
+    void malformedBytesFailAndLeaveTheDatabaseEmpty_data();
+    void malformedBytesFailAndLeaveTheDatabaseEmpty();
+    void unreadablePathsFailAndLeaveTheDatabaseEmpty_data();
+    void unreadablePathsFailAndLeaveTheDatabaseEmpty();
+    void saveReplacesTheEarlierFile();
+    void failedSaveKeepsTheEarlierFileAndChangedFlag_data();
+    void failedSaveKeepsTheEarlierFileAndChangedFlag();
+    void sampleDatabaseIsComplete();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestTqdFile::writesTheFileByteForByte() {
+    QCOMPARE(tqdBytes(alphaAndBond()), AlphaAndBondFile);
+    QCOMPARE(tqdBytes(FundDatabase()), QByteArray("0,0,\"All Records\",\"31\"\r\n"));
+}
+
+void TestTqdFile::writesMoneyInPlainForm_data() {
+    QTest::addColumn<qint64>("raw");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("whole") << qint64(10500000) << QByteArray("1050");
+    QTest::newRow("negative whole") << qint64(-9500000) << QByteArray("-950");
+    QTest::newRow("no trailing zeros") << qint64(125000) << QByteArray("12.5");
+    QTest::newRow("no zero before the period") << qint64(2500) << QByteArray(".25");
+    QTest::newRow("smallest negative step") << qint64(-1) << QByteArray("-.0001");
+    QTest::newRow("zero") << qint64(0) << QByteArray("0");
+    QTest::newRow("ten") << qint64(100000) << QByteArray("10");
+    QTest::newRow("largest") << std::numeric_limits<qint64>::max()
+                             << QByteArray("922337203685477.5807");
+    QTest::newRow("most negative")
+        << -std::numeric_limits<qint64>::max() << QByteArray("-922337203685477.5807");
+}
+
+void TestTqdFile::writesMoneyInPlainForm() {
+    QFETCH(qint64, raw);
+    QFETCH(QByteArray, written);
+    FundDatabase database;
+    database.addFund("Alpha");
+    TransactionRecord record = purchase(1, QDate(2001, 3, 5), 10);
+    record.shares = Money::fromRaw(raw);
+    QVERIFY(database.loadRecord(record));
+    const QByteArray line = tqdBytes(database).split('\n').at(2);
+    QCOMPARE(line.split(',').at(2), written);
+
+    FundDatabase readBack;
+    QVERIFY(readTqd(tqdBytes(database), readBack));
+    QCOMPARE(readBack.record(1).shares.raw(), raw);
+}
+
+void TestTqdFile::readsNumbersLeniently_data() {
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<qint64>("raw");
+    QTest::newRow("zero before the period") << QByteArray("0.25") << qint64(2500);
+    QTest::newRow("trailing period") << QByteArray("7.") << qint64(70000);
+    QTest::newRow("leading zeros") << QByteArray("007") << qint64(70000);
+    QTest::newRow("plus sign") << QByteArray("+3") << qint64(30000);
+    QTest::newRow("fifth decimal half, to even below") << QByteArray("1.00005") << qint64(10000);
+    QTest::newRow("fifth decimal half, to even above") << QByteArray("1.00015") << qint64(10002);
+    QTest::newRow("just above half") << QByteArray("1.000050001") << qint64(10001);
+}
+
+void TestTqdFile::readsNumbersLeniently() {
+    QFETCH(QByteArray, written);
+    QFETCH(qint64, raw);
+    const QByteArray file = "1,1,\"All Records\",\"31\"\r\n\"Alpha\",\" 1\"\r\n1,10," + written +
+                            ",0,0,1,\"B\",#2001-03-05#\r\n";
+    FundDatabase database;
+    QVERIFY(readTqd(file, database));
+    QCOMPARE(database.record(1).shares.raw(), raw);
+}
+
+void TestTqdFile::roundTripKeepsFundsRecordsAndDates() {
+    FundDatabase written;
+    addFunds(written, {"Alpha", "Bond", "Cedar"});
+    using T = TransactionType;
+    const QDate day(1999, 12, 31);
+    written.addRecord(enteredRecord(3, T::Bought, day, 12.3456, 0.25, 9.99));
+    written.addRecord(enteredRecord(1, T::Sold, day.addDays(400), 0.0001, 1234567.8901, 1));
+    written.addRecord(enteredRecord(2, T::CashDividend, day.addDays(-3), 0, 0, 0, 0.01));
+    written.addRecord(enteredRecord(3, T::DividendShares, day, 0.0001, 900));
+    written.addRecord(enteredRecord(1, T::FeeCash, QDate(1, 1, 1), 0, 0, 4.5));
+    written.addRecord(enteredRecord(2, T::UnitFee, QDate(9999, 12, 31), 20, 3.75));
+    const QString path = m_dir.filePath("RoundTrip.TQD");
+    QVERIFY(writeTqdFile(path, written));
+
+    FundDatabase read;
+    const TqdResult result = readTqdFile(path, read);
+    QVERIFY2(result, qPrintable(result.reason));
+    verifySameContent(read, written);
+    QCOMPARE(read.databaseName(), QStringLiteral("RoundTrip.TQD"));
+    QCOMPARE(contentOf(path), tqdBytes(read));
+}
+
+void TestTqdFile::fundWithoutRecordsRoundTrips() {
+    FundDatabase written = alphaAndBond();
+    written.addFund("Empty");
+    FundDatabase read;
+    QVERIFY(readTqd(tqdBytes(written), read));
+    verifySameContent(read, written);
+    QCOMPARE(read.fundRecordCount(3), 0);
+}
+
+void TestTqdFile::accentsAndEuroSurviveInCodePage1252() {
+    FundDatabase written;
+    addFunds(written, {QStringLiteral("Café Société"), QStringLiteral("Müller Grün"),
+                       QStringLiteral("€uro Zins")});
+    const QByteArray bytes = tqdBytes(written);
+    QVERIFY(bytes.contains("\"Caf\xE9 Soci\xE9t\xE9\""));
+    QVERIFY(bytes.contains("\"M\xFCller Gr\xFCn\""));
+    QVERIFY(bytes.contains("\"\x80uro Zins\""));
+    FundDatabase read;
+    QVERIFY(readTqd(bytes, read));
+    verifySameContent(read, written);
+}
+
+void TestTqdFile::charactersTheFileCannotHoldBecomeQuestionMarks() {
+    FundDatabase written;
+    addFunds(written, {QStringLiteral("Say \"Ω\"\tnow")});
+    const QByteArray bytes = tqdBytes(written);
+    QVERIFY(bytes.contains("\"Say ????now\""));
+    FundDatabase read;
+    QVERIFY(readTqd(bytes, read));
+    QCOMPARE(read.fundName(1), QStringLiteral("Say ????now"));
+}
+
+void TestTqdFile::readsAnyLayoutOfFields_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray lineFeeds = AlphaAndBondFile;
+    lineFeeds.replace("\r\n", "\n");
+    QByteArray oneLine = AlphaAndBondFile;
+    oneLine.replace("\r\n", ",");
+    oneLine.chop(1);
+    QByteArray blanks = AlphaAndBondFile;
+    blanks.replace(",", ",  \t").replace("\r\n", " \r\n   ");
+    QByteArray lineBreaksForCommas = AlphaAndBondFile;
+    lineBreaksForCommas.replace(",", "\r\n");
+    QByteArray leadingZeros = AlphaAndBondFile;
+    leadingZeros.replace(",10,", ",010.0,");
+    QTest::newRow("line feeds only") << lineFeeds;
+    QTest::newRow("everything on one line") << oneLine;
+    QTest::newRow("blanks around fields") << blanks;
+    QTest::newRow("a line break for every comma") << lineBreaksForCommas;
+    QTest::newRow("no final line end") << AlphaAndBondFile.chopped(2);
+    QTest::newRow("trailing empty lines") << AlphaAndBondFile + "\r\n\r\n";
+    QTest::newRow("zeros around the figures") << leadingZeros;
+}
+
+void TestTqdFile::readsAnyLayoutOfFields() {
+    QFETCH(QByteArray, bytes);
+    FundDatabase read;
+    const TqdResult result = readTqd(bytes, read);
+    QVERIFY2(result, qPrintable(result.reason));
+    verifySameContent(read, alphaAndBond());
+}
+
+void TestTqdFile::malformedBytesFailAndLeaveTheDatabaseEmpty_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray header = "1,1,\"All Records\",\"31\"\r\n\"Alpha\",\" 1\"\r\n";
+    const QByteArray record = "1,10,100,50,0,1050,\"B\",#2001-03-05#\r\n";
+    QByteArray garbage;
+    for (int i = 0; i < 512; ++i) {
+        garbage.append(char((i * 37 + 11) % 256));
+    }
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("only line ends") << QByteArray("\r\n\r\n");
+    QTest::newRow("fewer records than announced")
+        << AlphaAndBondFile.left(AlphaAndBondFile.lastIndexOf("1,0,0"));
+    QTest::newRow("fewer funds than announced") << QByteArray(
+        "0,2,\"All Records\",\"31\"\r\n"
+        "\"Alpha\",\" 1\"\r\n");
+    QTest::newRow("ends inside a record") << header + "1,10,100";
+    QTest::newRow("601 records") << QByteArray("601,1,\"All Records\",\"31\"\r\n") + header;
+    QTest::newRow("19 funds") << QByteArray("0,19,\"All Records\",\"31\"\r\n");
+    QTest::newRow("negative count") << QByteArray("-1,0,\"All Records\",\"31\"\r\n");
+    QTest::newRow("fractional count") << QByteArray("0.5,0,\"All Records\",\"31\"\r\n");
+    QTest::newRow("count in quotes") << QByteArray("\"0\",0,\"All Records\",\"31\"\r\n");
+    QTest::newRow("unquoted text") << QByteArray("0,0,All Records,\"31\"\r\n");
+    QTest::newRow("letter in a number") << header + "1,10,1x0,50,0,1050,\"B\",#2001-03-05#";
+    QTest::newRow("empty number") << header + "1,10,,50,0,1050,\"B\",#2001-03-05#";
+    QTest::newRow("lone sign") << header + "1,10,-,50,0,1050,\"B\",#2001-03-05#";
+    QTest::newRow("exponent") << header + "1,10,1E2,50,0,1050,\"B\",#2001-03-05#";
+    QTest::newRow("two periods") << header + "1,10,1.0.0,50,0,1050,\"B\",#2001-03-05#";
+    QTest::newRow("above the Money range")
+        << header + "1,10,922337203685477.5808,50,0,1050,\"B\",#2001-03-05#";
+    QTest::newRow("below the Money range")
+        << header + "1,10,-922337203685477.5808,50,0,1050,\"B\",#2001-03-05#";
+    QTest::newRow("rounds out of the Money range")
+        << header + "1,10,922337203685477.58075,50,0,1050,\"B\",#2001-03-05#";
+    QTest::newRow("forty digits")
+        << header + "1,10,1234567890123456789012345678901234567890,50,0,1,\"B\",#2001-03-05#";
+    QTest::newRow("no such day") << header + "1,10,100,50,0,1050,\"B\",#2001-02-30#";
+    QTest::newRow("slashes in a date") << header + "1,10,100,50,0,1050,\"B\",#2001/03/05#";
+    QTest::newRow("two-digit year") << header + "1,10,100,50,0,1050,\"B\",#01-03-05#";
+    QTest::newRow("date with a time") << header + "1,10,100,50,0,1050,\"B\",#2001-03-05 10:00#";
+    QTest::newRow("date without closing sign") << header + "1,10,100,50,0,1050,\"B\",#2001-03-05";
+    QTest::newRow("date not in signs") << header + "1,10,100,50,0,1050,\"B\",2001-03-05";
+    QTest::newRow("missing closing quote")
+        << QByteArray("1,1,\"All Records\",\"31\"\r\n\"Alpha,\" 1\"\r\n") + record;
+    QTest::newRow("quote never closed") << QByteArray("0,1,\"All Records\",\"31\"\r\n\"Alpha");
+    QTest::newRow("text after a quote") << QByteArray("0,0,\"All Records\"x,\"31\"\r\n");
+    QTest::newRow("unknown type letter") << header + "1,10,100,50,0,1050,\"X\",#2001-03-05#";
+    QTest::newRow("small type letter") << header + "1,10,100,50,0,1050,\"b\",#2001-03-05#";
+    QTest::newRow("letter unquoted") << header + "1,10,100,50,0,1050,B,#2001-03-05#";
+    QTest::newRow("fund 0") << header + "0,10,100,50,0,1050,\"B\",#2001-03-05#";
+    QTest::newRow("fund beyond the funds") << header + "2,10,100,50,0,1050,\"B\",#2001-03-05#";
+    QTest::newRow("fractional fund") << header + "1.5,10,100,50,0,1050,\"B\",#2001-03-05#";
+    QTest::newRow("figures that do not fit the type") << header + "1,10,0,5,0,5,\"F\",#2001-03-05#";
+    QTest::newRow("more records than announced") << header + record + record;
+    QTest::newRow("NUL in a name")
+        << QByteArray("0,1,\"All Records\",\"31\"\r\n\"Al\0pha\",\" 1\"", 40);
+    QTest::newRow("binary garbage") << garbage;
+    QTest::newRow("garbage after a valid header") << header.left(25) + garbage;
+}
+
+void TestTqdFile::malformedBytesFailAndLeaveTheDatabaseEmpty() {
+    QFETCH(QByteArray, bytes);
+    FundDatabase database = filledDatabase();
+    const TqdResult result = readTqd(bytes, database);
+    QVERIFY(!result);
+    QVERIFY(!result.reason.isEmpty());
+    verifyEmpty(database);
+    QCOMPARE(database.changedFlag(), 1);
+}
+
+void TestTqdFile::unreadablePathsFailAndLeaveTheDatabaseEmpty_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("no such file") << m_dir.filePath("Missing.TQD");
+    QTest::newRow("a folder") << m_dir.path();
+    QTest::newRow("in a folder that does not exist") << m_dir.filePath("none/Data.TQD");
+}
+
+void TestTqdFile::unreadablePathsFailAndLeaveTheDatabaseEmpty() {
+    QFETCH(QString, path);
+    FundDatabase database = filledDatabase();
+    QVERIFY(!readTqdFile(path, database));
+    verifyEmpty(database);
+}
+
+void TestTqdFile::saveReplacesTheEarlierFile() {
+    const QString path = m_dir.filePath("Replace.TQD");
+    QVERIFY(writeFile(path,
+                      "an earlier file, longer than the new one will be ..............."
+                      ".................................................................."
+                      ".................................................................."
+                      "..................................................................."));
+    FundDatabase database = filledDatabase();
+    QVERIFY(writeTqdFile(path, database));
+    QCOMPARE(contentOf(path), AlphaAndBondFile);
+    QCOMPARE(database.changedFlag(), 0);
+    QCOMPARE(database.databaseName(), QStringLiteral("Replace.TQD"));
+}
+
+void TestTqdFile::failedSaveKeepsTheEarlierFileAndChangedFlag_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("deviceFull");
+    QTest::newRow("over a folder") << "Folder.TQD" << false;
+    QTest::newRow("folder does not exist") << "none/Data.TQD" << false;
+    QTest::newRow("folder is a file") << "Plain.TQD/Data.TQD" << false;
+    QTest::newRow("device full over an earlier file") << "Earlier.TQD" << true;
+}
+
+void TestTqdFile::failedSaveKeepsTheEarlierFileAndChangedFlag() {
+    QFETCH(QString, name);
+    QFETCH(bool, deviceFull);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("Folder.TQD"));
+    const QByteArray earlier = "1,1,\"All Records\",\"31\"\r\n\"Old\",\" 1\"\r\n";
+    QVERIFY(writeFile(dir.filePath("Plain.TQD"), earlier));
+    QVERIFY(writeFile(dir.filePath("Earlier.TQD"), earlier));
+    const QStringList entriesBefore = QDir(dir.path()).entryList(QDir::AllEntries);
+    FundDatabase database = filledDatabase();
+
+    TqdResult result;
+    {
+        std::optional<FileSizeLimit> limit;
+        if (deviceFull) {
+            limit.emplace(earlier.size());
+        }
+        result = writeTqdFile(dir.filePath(name), database);
+    }
+
+    QVERIFY(!result);
+    QCOMPARE(database.changedFlag(), 1);
+    QCOMPARE(database.databaseName(), QStringLiteral("Earlier.TQD"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries), entriesBefore);
+    QCOMPARE(contentOf(dir.filePath("Earlier.TQD")), earlier);
+    QCOMPARE(contentOf(dir.filePath("Plain.TQD")), earlier);
+    QVERIFY(QFileInfo(dir.filePath("Folder.TQD")).isDir());
+}
+
+void TestTqdFile::sampleDatabaseIsComplete() {
+    FundDatabase sample;
+    const TqdResult result = readTqdFile(QStringLiteral(SAMPLE_DATABASE), sample);
+    QVERIFY2(result, qPrintable(result.reason));
+    // Written in exactly the form the program writes.
+    QCOMPARE(tqdBytes(sample), contentOf(QStringLiteral(SAMPLE_DATABASE)));
+    QVERIFY(sample.fundCount() >= 3);
+
+    QSet<TransactionType> types;
+    for (int r = 1; r <= sample.recordCount(); ++r) {
+        types.insert(sample.record(r).type);
+        if (r > 1) {
+            QVERIFY(sample.record(r - 1).tradeDate <= sample.record(r).tradeDate);
+        }
+    }
+    QCOMPARE(types.size(), int(TransactionTypesInListOrder.size()));
+
+    bool split = false, reverseSplit = false;
+    for (int k = 1; k <= sample.fundCount(); ++k) {
+        QVERIFY2(sample.fundRecordCount(k) > 0, qPrintable(sample.fundName(k)));
+        Money shares;
+        for (int r = 1; r <= sample.recordCount(); ++r) {
+            const TransactionRecord& record = sample.record(r);
+            if (record.fundNumber == k) {
+                shares += record.shares;
+                split = split || (record.type == TransactionType::DividendShares &&
+                                  record.sharePrice == Money::fromRaw(1));
+                reverseSplit = reverseSplit || record.type == TransactionType::UnitFee;
+            }
+        }
+        // Every fund still holds shares, so valuing each at one price gives a real figure.
+        QVERIFY2(shares > Money(), qPrintable(sample.fundName(k)));
+    }
+    QVERIFY(split);
+    QVERIFY(reverseSplit);
+    QCOMPARE(contentOf(QStringLiteral(SAMPLE_DATABASE_COPY)),
+             contentOf(QStringLiteral(SAMPLE_DATABASE)));
+}
+
+QTEST_GUILESS_MAIN(TestTqdFile)
+#include "tst_tqd_file.moc"
