@@ -1,0 +1,167 @@
+#include "private_cups_server.h"
+
+#include <sys/prctl.h>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <csignal>
+
+namespace {
+
+constexpr int ToolTimeoutMs = 30000;
+constexpr int StartTimeoutMs = 20000;
+
+bool writeFromTemplate(const QString& templateName, const QString& directory, QString* error) {
+    QFile source(QStringLiteral(FENNIMAR_CUPS_TEMPLATES "/") + templateName + ".in");
+    QFile target(directory + "/etc/" + templateName);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly)) {
+        *error = "cannot write " + target.fileName() + " from " + source.fileName();
+        return false;
+    }
+    target.write(QString::fromUtf8(source.readAll()).replace("@DIR@", directory).toUtf8());
+    return true;
+}
+
+}  // namespace
+
+PrivateCupsServer::PrivateCupsServer(const QString& directory) : m_directory(directory) {}
+
+PrivateCupsServer::~PrivateCupsServer() {
+    stop();
+}
+
+QString PrivateCupsServer::socketPath() const {
+    return m_directory + "/cups.sock";
+}
+
+QStringList PrivateCupsServer::clientVariables() const {
+    // An empty client configuration folder and home keep the system's and the user's client
+    // settings (server name, default destination) out of the test.
+    return {"CUPS_SERVER=" + socketPath(), "CUPS_SERVERROOT=" + m_directory + "/client",
+            "HOME=" + m_directory + "/home"};
+}
+
+QString PrivateCupsServer::errorLog() const {
+    QFile log(m_directory + "/log/error_log");
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
+bool PrivateCupsServer::writeConfiguration() {
+    QDir root(m_directory);
+    for (const char* folder : {"etc", "spool/tmp", "cache", "state", "log", "client", "home"}) {
+        if (!root.mkpath(folder)) {
+            m_error = "cannot create " + root.filePath(folder);
+            return false;
+        }
+    }
+    // Filters run as the scheduler's unprivileged user and must reach the spool folder.
+    QFile::setPermissions(m_directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                           QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                           QFile::ExeOther);
+    return writeFromTemplate("cupsd.conf", m_directory, &m_error) &&
+           writeFromTemplate("cups-files.conf", m_directory, &m_error);
+}
+
+bool PrivateCupsServer::start() {
+    if (isRunning()) {
+        return true;
+    }
+    if (!writeConfiguration()) {
+        return false;
+    }
+    m_scheduler.setProcessChannelMode(QProcess::MergedChannels);
+    // The scheduler must not outlive a test that crashes or is killed by its time limit.
+    m_scheduler.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    m_scheduler.start("/usr/sbin/cupsd", {"-f", "-c", m_directory + "/etc/cupsd.conf", "-s",
+                                          m_directory + "/etc/cups-files.conf"});
+    if (!m_scheduler.waitForStarted(StartTimeoutMs)) {
+        m_error = "cupsd did not start: " + m_scheduler.errorString();
+        return false;
+    }
+    const QDeadlineTimer deadline(StartTimeoutMs);
+    while (!deadline.hasExpired()) {
+        if (!isRunning()) {
+            m_error =
+                "cupsd ended at once: " + QString::fromUtf8(m_scheduler.readAll()) + errorLog();
+            return false;
+        }
+        QString output;
+        if (runTool("lpstat", {"-r"}, &output) && output.contains("is running")) {
+            return true;
+        }
+        QThread::msleep(100);
+    }
+    m_error = "cupsd did not answer in time\n" + errorLog();
+    return false;
+}
+
+void PrivateCupsServer::stop() {
+    if (m_scheduler.state() == QProcess::NotRunning) {
+        return;
+    }
+    m_scheduler.terminate();
+    if (!m_scheduler.waitForFinished(10000)) {
+        m_scheduler.kill();
+        m_scheduler.waitForFinished(5000);
+    }
+}
+
+bool PrivateCupsServer::addDefaultPdfQueue(const QString& queue) {
+    // pdftocairo renders the job's pages so that their text stays readable in the written PDF;
+    // the job number in the file name keeps each job's file apart from earlier ones.
+    return runTool(
+               "lpadmin",
+               {"-p", queue, "-v", "cups-pdf:/", "-P", "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd",
+                "-o", "pdftops-renderer-default=pdftocairo", "-o", "Label-default=2", "-E"}) &&
+           runTool("lpadmin", {"-d", queue});
+}
+
+bool PrivateCupsServer::removeQueue(const QString& queue) {
+    QString queues;
+    if (!runTool("lpstat", {"-e"}, &queues)) {
+        return false;
+    }
+    return !queues.split('\n').contains(queue) || runTool("lpadmin", {"-x", queue});
+}
+
+bool PrivateCupsServer::stopQueue(const QString& queue) {
+    return runTool("cupsdisable", {queue});
+}
+
+bool PrivateCupsServer::waitUntilNoJobsPending(int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    QString jobs;
+    do {
+        if (runTool("lpstat", {"-o"}, &jobs) && jobs.trimmed().isEmpty()) {
+            return true;
+        }
+        QThread::msleep(200);
+    } while (!deadline.hasExpired());
+    m_error = "jobs still pending:\n" + jobs + errorLog();
+    return false;
+}
+
+bool PrivateCupsServer::runTool(const QString& program, const QStringList& arguments,
+                                QString* output) {
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : clientVariables()) {
+        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    }
+    tool.setProcessEnvironment(environment);
+    tool.start(program, arguments);
+    const bool finished = tool.waitForFinished(ToolTimeoutMs);
+    const QString standardOutput = QString::fromUtf8(tool.readAllStandardOutput());
+    if (output != nullptr) {
+        *output = standardOutput;
+    }
+    if (!finished || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        tool.kill();
+        tool.waitForFinished(1000);
+        m_error = program + ' ' + arguments.join(' ') +
+                  " failed: " + QString::fromUtf8(tool.readAllStandardError()) + tool.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// A CUPS scheduler of the test's own, configured from the templates in this folder, with all its
+// files under `directory` and a socket there. The scheduler ends with the object, and with the
+// test process if that dies first. Client tools run against it only; callers point the program's
+// own printing at it through clientEnvironment().
+class PrivateCupsServer {
+public:
+    explicit PrivateCupsServer(const QString& directory);
+    ~PrivateCupsServer();
+    PrivateCupsServer(const PrivateCupsServer&) = delete;
+    PrivateCupsServer& operator=(const PrivateCupsServer&) = delete;
+
+    // Each returns false with a reason in error() when it fails or runs out of time.
+    bool start();
+    bool addDefaultPdfQueue(const QString& queue);
+    bool removeQueue(const QString& queue);
+    bool stopQueue(const QString& queue);
+    bool waitUntilNoJobsPending(int timeoutMs);
+    void stop();
+
+    bool isRunning() const { return m_scheduler.state() == QProcess::Running; }
+    QString socketPath() const;
+    // CUPS_SERVER and friends so that a CUPS client talks to this scheduler only.
+    QStringList clientVariables() const;
+    QString error() const { return m_error; }
+    QString errorLog() const;
+
+private:
+    bool writeConfiguration();
+    bool runTool(const QString& program, const QStringList& arguments, QString* output = nullptr);
+
+    QString m_directory;
+    QProcess m_scheduler;
+    QString m_error;
+};

@@ -1,0 +1,403 @@
+#include <pwd.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "../support/modal.h"
+#include "cups/printed_pdf.h"
+#include "cups/private_cups_server.h"
+#include "shell/formatting.h"
+#include "shell/print_report.h"
+#include "state/program_state.h"
+
+namespace {
+
+const QString Queue = QStringLiteral("FennimarTestPdf");
+constexpr int JobTimeoutMs = 120000;
+// Liberation Mono advances every glyph by 1229/2048 of the point size.
+constexpr double AdvancePerPoint = 1229.0 / 2048.0;
+constexpr double LeastMargin = 18;  // points: nothing may come nearer the paper's edge
+
+QString calculatorReport() {
+    QString report =
+        "Cost of Investment:            $10,000.00\r\n"
+        "\r\n"
+        "Year      Invested    Int/Growth         Value\r\n" +
+        QString(45, '_') + "\r\n";
+    Money value = Money::fromInteger(10000);
+    for (int year = 1; year <= 140; ++year) {
+        const Money growth = Money::fromRaw(value.raw() / 20);
+        value = value + growth;
+        report += RSetField(FormatPattern(year, "###"), 3) +
+                  RSetField(FormatPattern(Money::fromInteger(1000), "####,,###.00"), 14) +
+                  RSetField(FormatPattern(growth, "####,,###.00"), 14) +
+                  RSetField(FormatPattern(value, "####,,###.00"), 14) + "\r\n";
+    }
+    return report + "Tot" + RSetField(FormatPattern(value, "####,,###.00"), 42) + "\r\n";
+}
+
+// 90 characters a line, the widest of the investment manager's listings.
+QString managerReport() {
+    QString report = RSetField("No.", 5) + RSetField("Date", 12) + "  " +
+                     QString("Type").leftJustified(10) + RSetField("Shares", 14) +
+                     RSetField("Fees", 10) + RSetField("Book value", 14) + RSetField("Price", 14) +
+                     RSetField("Cash", 9) + "\r\n";
+    for (int record = 1; record <= 150; ++record) {
+        report +=
+            RSetField(FormatPattern(record, "####"), 5) + "  12/31/2025  " +
+            QString(record % 3 == 0 ? "Sale" : "Purchase").leftJustified(10) +
+            RSetField(FormatPattern(Money::fromRaw(record * 12345678), "####,,###.0000"), 14) +
+            RSetField(FormatPattern(Money::fromRaw(record * 990), "####,,###.00"), 10) +
+            RSetField(FormatPattern(Money::fromRaw(record * 7654321), "####,,###.00"), 14) +
+            RSetField(FormatPattern(Money::fromRaw(98765 * record), "####,,###.00"), 14) +
+            RSetField("0.00", 9) + "\r\n";
+    }
+    return report;
+}
+
+QStringList linesOf(const QString& report) {
+    QStringList lines = report.split("\r\n");
+    lines.removeLast();
+    return lines;
+}
+
+// Each word of a line with the column it starts in.
+QList<std::pair<QString, int>> wordsWithColumns(const QString& line) {
+    static const QRegularExpression word(QStringLiteral("\\S+"));
+    QList<std::pair<QString, int>> words;
+    for (const QRegularExpressionMatch& match : word.globalMatch(line)) {
+        words.append({match.captured(), int(match.capturedStart())});
+    }
+    return words;
+}
+
+// One printed line: the words whose tops lie on one height of one page.
+struct PrintedRow {
+    int page = 0;
+    double top = 0;
+    QList<PrintedWord> words;
+};
+
+QList<PrintedRow> rowsOf(const QList<PrintedPage>& pages) {
+    QList<PrintedRow> rows;
+    for (int page = 0; page < pages.size(); ++page) {
+        QList<PrintedWord> words = pages[page].words;
+        std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
+            return a.yMin < b.yMin - 1 || (std::abs(a.yMin - b.yMin) <= 1 && a.xMin < b.xMin);
+        });
+        for (const PrintedWord& word : words) {
+            if (rows.isEmpty() || rows.last().page != page ||
+                std::abs(rows.last().top - word.yMin) > 1) {
+                rows.append({page, word.yMin, {}});
+            }
+            rows.last().words.append(word);
+        }
+    }
+    return rows;
+}
+
+// Every run of this test, from any build folder, has cups-pdf write into the job user's one PDF
+// folder. A claim keeps other runs out of it for one job and removes what the job wrote.
+class PdfFolderClaim {
+public:
+    PdfFolderClaim() : m_lock(QDir::tempPath() + "/fennimar-cups-pdf.lock") {
+        const passwd* user = getpwuid(getuid());
+        m_folder = QString::fromLocal8Bit(user != nullptr ? user->pw_dir : "") + "/PDF";
+        m_lock.setStaleLockTime(0);
+    }
+    ~PdfFolderClaim() {
+        for (const QString& file : written()) {
+            QFile::remove(file);
+        }
+        if (!m_folderExisted) {
+            QDir().rmdir(m_folder);
+        }
+    }
+    PdfFolderClaim(const PdfFolderClaim&) = delete;
+    PdfFolderClaim& operator=(const PdfFolderClaim&) = delete;
+
+    bool claim(int timeoutMs) {
+        if (!m_lock.tryLock(timeoutMs)) {
+            return false;
+        }
+        m_folderExisted = QFileInfo::exists(m_folder);
+        m_before = pdfFiles();
+        return true;
+    }
+    QString folder() const { return m_folder; }
+    // The PDF files that are new or rewritten since the claim.
+    QStringList written() const {
+        QStringList files;
+        const QMap<QString, QDateTime> now = pdfFiles();
+        for (auto file = now.begin(); file != now.end(); ++file) {
+            if (m_before.value(file.key()) != file.value()) {
+                files.append(file.key());
+            }
+        }
+        return files;
+    }
+
+private:
+    QMap<QString, QDateTime> pdfFiles() const {
+        QMap<QString, QDateTime> files;
+        for (const QFileInfo& file : QDir(m_folder).entryInfoList({"*.pdf"}, QDir::Files)) {
+            files.insert(file.absoluteFilePath(), file.lastModified());
+        }
+        return files;
+    }
+
+    QLockFile m_lock;
+    QString m_folder;
+    bool m_folderExisted = true;
+    QMap<QString, QDateTime> m_before;
+};
+
+}  // namespace
+
+class TestPrintReportCups : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void printsEveryLineInPlace_data();
+    void printsEveryLineInPlace();
+    void reportsUnusablePrinter_data();
+    void reportsUnusablePrinter();
+
+private:
+    enum Trouble { NoPrinter, StoppedPrinter, NoScheduler };
+    // What the test saw of the dialog PrintReport showed; a member, so that an answer that comes
+    // late cannot write into a finished test function.
+    struct ShownDialog {
+        QString name;
+        bool pointerBusy = false;
+    };
+
+    QTemporaryDir m_directory;
+    std::unique_ptr<PrivateCupsServer> m_server;
+    QWidget m_workWindow;
+    ShownDialog m_shownDialog;
+};
+
+void TestPrintReportCups::initTestCase() {
+    if (getuid() != 0) {
+        QSKIP("the cups-pdf backend runs only under a scheduler started by root");
+    }
+    QVERIFY(m_directory.isValid());
+    m_server = std::make_unique<PrivateCupsServer>(m_directory.path());
+    // The program's own printing must reach the test's scheduler only.
+    for (const QString& variable : m_server->clientVariables()) {
+        qputenv(variable.section('=', 0, 0).toUtf8(), variable.section('=', 1).toUtf8());
+    }
+    QVERIFY2(m_server->start(), qPrintable(m_server->error()));
+    m_workWindow.setObjectName("TqInvest");
+    m_workWindow.show();
+}
+
+void TestPrintReportCups::printsEveryLineInPlace_data() {
+    QTest::addColumn<int>("dialogAnchor");
+    QTest::addColumn<QString>("screenReport");
+    QTest::addColumn<QString>("printVersion");
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<double>("pointSize");
+
+    const QString calculator = calculatorReport(), manager = managerReport();
+    QTest::newRow("calculator report, 11 points") << 1 << calculator << "" << calculator << 11.0;
+    QTest::newRow("manager's print version, 10 points") << 2 << "Screen version only\r\n"
+                                                        << manager << manager << 10.0;
+}
+
+void TestPrintReportCups::printsEveryLineInPlace() {
+    QFETCH(int, dialogAnchor);
+    QFETCH(QString, screenReport);
+    QFETCH(QString, printVersion);
+    QFETCH(QString, printed);
+    QFETCH(double, pointSize);
+
+    QVERIFY2(m_server->start() && m_server->addDefaultPdfQueue(Queue),
+             qPrintable(m_server->error()));
+    programState().dialogs.dialogAnchor = std::int16_t(dialogAnchor);
+    programState().work.reportTexts = {QString(), screenReport, printVersion, QString()};
+
+    PdfFolderClaim pdfFolder;
+    QVERIFY2(pdfFolder.claim(JobTimeoutMs), "another printing test holds the PDF folder");
+    QString unexpectedDialog;
+    QTimer dialogGuard;
+    connect(&dialogGuard, &QTimer::timeout, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            unexpectedDialog = dialog->objectName();
+            dialog->close();
+        }
+    });
+    dialogGuard.start(50);
+    PrintReport(&m_workWindow);
+    dialogGuard.stop();
+    QCOMPARE(unexpectedDialog, QString());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QVERIFY2(m_server->waitUntilNoJobsPending(JobTimeoutMs), qPrintable(m_server->error()));
+    const QStringList written = pdfFolder.written();
+    QVERIFY2(written.size() == 1, qPrintable("not one new PDF in " + pdfFolder.folder() + ": " +
+                                             written.join(", ") + "\n" + m_server->errorLog()));
+    PrintedPdf pdf;
+    QVERIFY2(pdf.read(written.first()), qPrintable(pdf.error()));
+
+    const QStringList lines = linesOf(printed);
+    QStringList expectedWords, printedWords;
+    for (const QString& line : lines) {
+        if (!line.simplified().isEmpty()) {
+            expectedWords.append(line.simplified());
+        }
+    }
+    // -layout gives back each line with its runs of blanks squeezed.
+    for (const QString& line : pdf.layoutText().split(QRegularExpression("[\n\f]"))) {
+        if (!line.simplified().isEmpty()) {
+            printedWords.append(line.simplified());
+        }
+    }
+    QCOMPARE(printedWords, expectedWords);
+
+    QVERIFY(!pdf.fontNames().isEmpty());
+    for (const QString& font : pdf.fontNames()) {
+        QVERIFY2(font.section('+', -1).startsWith("LiberationMono"), qPrintable(font));
+    }
+
+    // Match each printed row to its line; every line but the empty ones has a row.
+    const QList<PrintedRow> rows = rowsOf(pdf.pages());
+    QList<int> lineOfRow;
+    for (int line = 0; line < lines.size(); ++line) {
+        if (!lines[line].simplified().isEmpty()) {
+            lineOfRow.append(line);
+        }
+    }
+    QCOMPARE(rows.size(), lineOfRow.size());
+
+    // The face's size from its glyph boxes: the advance per character (Qt rounds the size to
+    // whole device pixels, a few thousandths off) and a height about the size.
+    double wordWidths = 0, characters = 0;
+    for (const PrintedRow& row : rows) {
+        for (const PrintedWord& word : row.words) {
+            wordWidths += word.xMax - word.xMin;
+            characters += word.text.size();
+            const double height = word.yMax - word.yMin;
+            QVERIFY2(height > 0.8 * pointSize && height < 1.2 * pointSize, qPrintable(word.text));
+        }
+    }
+    const double advance = wordWidths / characters;
+    QVERIFY2(std::abs(advance / (AdvancePerPoint * pointSize) - 1) < 0.01,
+             qPrintable(QString("advance %1").arg(advance)));
+
+    // Columns: every word starts at the left edge plus its column times one advance.
+    const double leftEdge =
+        rows[0].words[0].xMin - wordsWithColumns(lines[lineOfRow[0]])[0].second * advance;
+    for (int row = 0; row < rows.size(); ++row) {
+        const auto words = wordsWithColumns(lines[lineOfRow[row]]);
+        QCOMPARE(rows[row].words.size(), words.size());
+        for (int word = 0; word < words.size(); ++word) {
+            const PrintedWord& box = rows[row].words[word];
+            QCOMPARE(box.text, words[word].first);
+            QVERIFY2(std::abs(box.xMin - (leftEdge + words[word].second * advance)) < 0.25,
+                     qPrintable(QString("%1 at x %2").arg(box.text).arg(box.xMin)));
+        }
+    }
+
+    // Pages: the first line of page 2 tells how many lines a page holds, counting the two empty
+    // lines in front of the report; every line then sits on its page and row.
+    const auto secondPage =
+        std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.page == 1; });
+    QVERIFY2(secondPage != rows.end(), "the report needs more than one page");
+    const int linesPerPage = lineOfRow[int(secondPage - rows.begin())] + 2;
+    const int pageCount = (int(lines.size()) + 2 + linesPerPage - 1) / linesPerPage;
+    QCOMPARE(pdf.pageCount(), pageCount);
+    QCOMPARE(int(pdf.pages().size()), pageCount);
+
+    const auto lastOnSecondPage =
+        std::find_if(secondPage, rows.end(), [](const auto& r) { return r.page == 2; }) - 1;
+    const double lineSpacing = (lastOnSecondPage->top - secondPage->top) /
+                               (lineOfRow[int(lastOnSecondPage - rows.begin())] -
+                                lineOfRow[int(secondPage - rows.begin())]);
+    QVERIFY2(lineSpacing > 1.05 * pointSize && lineSpacing < 1.25 * pointSize,
+             qPrintable(QString::number(lineSpacing)));
+    const double top = secondPage->top;
+    for (int row = 0; row < rows.size(); ++row) {
+        const int printedLine = lineOfRow[row] + 2;
+        QCOMPARE(rows[row].page, printedLine / linesPerPage);
+        QVERIFY2(std::abs(rows[row].top - (top + (printedLine % linesPerPage) * lineSpacing)) < 0.3,
+                 qPrintable(lines[lineOfRow[row]]));
+    }
+
+    // Nothing clipped or at the paper's edge, and a full page leaves no more room at the bottom
+    // than at the top.
+    for (const PrintedPage& page : pdf.pages()) {
+        for (const PrintedWord& word : page.words) {
+            QVERIFY2(word.xMin >= LeastMargin && word.xMax <= page.width - LeastMargin &&
+                         word.yMin >= LeastMargin && word.yMax <= page.height - LeastMargin,
+                     qPrintable(word.text));
+        }
+        QVERIFY(page.height - (top + linesPerPage * lineSpacing) < top + lineSpacing);
+    }
+}
+
+void TestPrintReportCups::reportsUnusablePrinter_data() {
+    QTest::addColumn<int>("trouble");
+    // The scheduler must still be running for the first two, so they come first.
+    QTest::newRow("no printer installed") << int(NoPrinter);
+    QTest::newRow("default printer stopped") << int(StoppedPrinter);
+    QTest::newRow("no scheduler running") << int(NoScheduler);
+}
+
+void TestPrintReportCups::reportsUnusablePrinter() {
+    QFETCH(int, trouble);
+    switch (trouble) {
+        case NoPrinter:
+            QVERIFY2(m_server->start() && m_server->removeQueue(Queue),
+                     qPrintable(m_server->error()));
+            break;
+        case StoppedPrinter:
+            QVERIFY2(m_server->start() && m_server->addDefaultPdfQueue(Queue) &&
+                         m_server->stopQueue(Queue),
+                     qPrintable(m_server->error()));
+            break;
+        case NoScheduler:
+            m_server->stop();
+            break;
+    }
+    programState().dialogs.dialogAnchor = 1;
+    programState().work.reportTexts = {QString(), "Year      Invested\r\n", QString(), QString()};
+
+    m_shownDialog = {};
+    whenModalShown([this](QWidget* dialog) {
+        m_shownDialog.name = dialog->objectName();
+        m_shownDialog.pointerBusy = QGuiApplication::overrideCursor() != nullptr;
+        if (auto* exit = dialog->findChild<QPushButton*>("AMsgExit")) {
+            QTest::mouseClick(exit, Qt::LeftButton);
+        } else {
+            dialog->close();
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    PrintReport(&m_workWindow);
+
+    QVERIFY2(clock.elapsed() < 20000, "giving up on the printer took too long");
+    QCOMPARE(m_shownDialog.name, QString("AMsgbox"));
+    QCOMPARE(programState().dialogs.messageNumber, 40);
+    QVERIFY2(!m_shownDialog.pointerBusy, "the message shows with the busy pointer");
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    if (m_server->isRunning()) {
+        QVERIFY2(m_server->waitUntilNoJobsPending(0), "a job was sent all the same");
+    }
+}
+
+QTEST_MAIN(TestPrintReportCups)
+#include "tst_print_report_cups.moc"
