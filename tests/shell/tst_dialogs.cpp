@@ -14,8 +14,6 @@
 #include "shell/dialogs.h"
 #include "state/program_state.h"
 
-Q_DECLARE_METATYPE(PlacedDialog)
-
 namespace {
 
 template <typename T>
@@ -243,37 +241,36 @@ void TestDialogs::lineCaptions() {
 }
 
 void TestDialogs::placementOverWorkWindow_data() {
-    QTest::addColumn<PlacedDialog>("kind");
+    QTest::addColumn<QString>("dialog");
     QTest::addColumn<int>("anchor");
     QTest::addColumn<QPoint>("twips");
-    QTest::newRow("message, calculations") << PlacedDialog::Message << 1 << QPoint(5550, 2500);
-    QTest::newRow("message, manager") << PlacedDialog::Message << 2 << QPoint(3550, 3400);
-    QTest::newRow("question, calculations") << PlacedDialog::Question << 1 << QPoint(3550, 3400);
-    QTest::newRow("question, manager") << PlacedDialog::Question << 2 << QPoint(3550, 3400);
-    QTest::newRow("line, manager") << PlacedDialog::LineInput << 2 << QPoint(3400, 3500);
+    QTest::newRow("message, calculations") << "AMsgbox" << 1 << QPoint(5550, 2500);
+    QTest::newRow("message, manager") << "AMsgbox" << 2 << QPoint(3550, 3400);
+    QTest::newRow("question, calculations") << "AllYesNo" << 1 << QPoint(3550, 3400);
+    QTest::newRow("question, manager") << "AllYesNo" << 2 << QPoint(3550, 3400);
+    QTest::newRow("line, manager") << "PrinterHeaderInput" << 2 << QPoint(3400, 3500);
 }
 
 void TestDialogs::placementOverWorkWindow() {
-    QFETCH(PlacedDialog, kind);
+    QFETCH(QString, dialog);
     QFETCH(int, anchor);
     QFETCH(QPoint, twips);
     programState().dialogs.dialogAnchor = std::int16_t(anchor);
     QPoint placed;
-    whenModalShown([&](QWidget* dialog) {
-        placed = dialog->frameGeometry().topLeft();
-        dialog->close();
+    QString shown;
+    whenModalShown([&](QWidget* modal) {
+        placed = modal->frameGeometry().topLeft();
+        shown = modal->objectName();
+        modal->close();
     });
-    switch (kind) {
-        case PlacedDialog::Message:
-            ShowMessage(1, &m_work);
-            break;
-        case PlacedDialog::Question:
-            AskQuestion(1, &m_work);
-            break;
-        case PlacedDialog::LineInput:
-            AskLine(&m_work);
-            break;
+    if (dialog == "AMsgbox") {
+        ShowMessage(1, &m_work);
+    } else if (dialog == "AllYesNo") {
+        AskQuestion(1, &m_work);
+    } else {
+        AskLine(&m_work);
     }
+    QCOMPARE(shown, dialog);
     const QScreen* screen = m_work.screen();
     const QPoint offset(qRound(twips.x() * screen->logicalDotsPerInchX() / 1440),
                         qRound(twips.y() * screen->logicalDotsPerInchY() / 1440));
