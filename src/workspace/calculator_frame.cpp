@@ -13,10 +13,16 @@ CalculatorFrame::CalculatorFrame(const QString& prefix, QPlainTextEdit* results,
     : QFrame(parent), m_results(results), m_buttonRow(new QWidget(this)) {
     auto* row = new QHBoxLayout(m_buttonRow);
     row->setContentsMargins(0, 0, 0, 0);
-    auto addButton = [&](const QString& role, const QString& caption, void (CalculatorFrame::*slot)()) {
+    auto addButton = [&](const QString& role, const QString& caption,
+                         void (CalculatorFrame::*slot)()) {
         auto* button = new QPushButton(caption, m_buttonRow);
         button->setObjectName(prefix + role);
-        connect(button, &QPushButton::clicked, this, slot);
+        // An access key clicks without moving the focus; taking it first lets the box being
+        // left store its figure before the button acts.
+        connect(button, &QPushButton::clicked, this, [this, button, slot] {
+            button->setFocus(Qt::ShortcutFocusReason);
+            (this->*slot)();
+        });
         row->addWidget(button);
         return button;
     };
@@ -25,7 +31,9 @@ CalculatorFrame::CalculatorFrame(const QString& prefix, QPlainTextEdit* results,
     addButton("Help", "&Help", &CalculatorFrame::onHelp);
 }
 
-void CalculatorFrame::showReport() { m_results->setPlainText(programState().work.reportTexts[1]); }
+void CalculatorFrame::showReport() {
+    m_results->setPlainText(programState().work.reportTexts[1]);
+}
 
 void CalculatorFrame::onCalculate() {
     // A failure leaves the state as it was before the click, so nothing half-built remains to be

@@ -38,7 +38,7 @@ InputField::InputField(const QString& objectName, BoxFormat format, int storeInd
     QPalette colours = palette();
     colours.setColor(QPalette::Base, InputBackground);
     setPalette(colours);
-    setAcceptDrops(false);
+    setAcceptDrops(false);  // the application then delivers no drag events to the box
     const bool isText = m_format.kind == BoxKind::Text;
     // Composed text would skip the key filters; a text box has none to skip.
     setAttribute(Qt::WA_InputMethodEnabled, isText);
@@ -227,18 +227,6 @@ void InputField::contextMenuEvent(QContextMenuEvent* event) {
     menu.addAction(tr("&Copy"), this, &QLineEdit::copy)->setEnabled(hasSelectedText());
     menu.addAction(tr("Select All"), this, &QLineEdit::selectAll);
     menu.exec(event->globalPos());
-}
-
-void InputField::dragEnterEvent(QDragEnterEvent* event) {
-    event->ignore();
-}
-
-void InputField::dragMoveEvent(QDragMoveEvent* event) {
-    event->ignore();
-}
-
-void InputField::dropEvent(QDropEvent* event) {
-    event->ignore();
 }
 
 void InputField::leave() {

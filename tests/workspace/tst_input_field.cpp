@@ -1,0 +1,437 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "message_recorder.h"
+#include "state/program_state.h"
+#include "workspace/calculator_frame.h"
+#include "workspace/input_field.h"
+
+namespace {
+
+// A calculator with one box of each kind in Enter order; its Calculate keeps what it was given.
+class TestFrame : public CalculatorFrame {
+public:
+    explicit TestFrame(QPlainTextEdit* results) : CalculatorFrame("TT", results) {
+        auto* layout = new QVBoxLayout(this);
+        auto add = [&](const QString& name, BoxFormat format, int index) {
+            auto* box = new InputField(name, std::move(format), index, this);
+            layout->addWidget(box);
+            boxes.push_back(box);
+            return box;
+        };
+        add("TTInAmount", {BoxKind::Money, "####,,###.00", 13}, 1);
+        add("TTInRate", {BoxKind::Percentage, "###.00", 6}, 2);
+        add("TTInYears", {BoxKind::Years, "###", 3}, 3);
+        add("TTInFineRate", {BoxKind::Percentage, "###.000", 6}, 4)->setExtraDecimals(3);
+        add("TTInShares", {BoxKind::Number, "####,,##0.0000", 0}, 5)->setExtraDecimals(4);
+        add("TTInName", {BoxKind::Text, QString(), 23}, 0);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            boxes[i]->setNext(i + 1 < boxes.size() ? static_cast<QWidget*>(boxes[i + 1])
+                                                   : calculateButton());
+        }
+        layout->addWidget(buttonRow());
+    }
+
+    void applyDefaults() override {
+        const double defaults[] = {777, 4, 10, 6.5, 2.5};
+        for (int i = 0; i < 5; ++i) {
+            boxes[i]->setValue(Money::fromDouble(defaults[i]));
+        }
+        boxes[5]->setText("Savings");
+    }
+
+    std::vector<InputField*> boxes;
+    std::vector<Money> inputsAtCalculate;
+    int calculations = 0;
+
+protected:
+    void calculate() override {
+        ++calculations;
+        inputsAtCalculate = programState().work.inputStore;
+    }
+    void help() override {}
+};
+
+QString clipboardText() {
+    return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+std::vector<double> storedValues() {
+    std::vector<double> values;
+    for (const Money value : programState().work.inputStore) {
+        values.push_back(value.toDouble());
+    }
+    return values;
+}
+
+enum class PasteRoute { ContextMenu, CtrlV, ShiftInsert, MiddleClick, Drop };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(PasteRoute)
+
+class TestInputField : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void typing_data();
+    void typing();
+    void focusSelectsAndEmptiesClipboard_data();
+    void focusSelectsAndEmptiesClipboard();
+    void pasteRefused_data();
+    void pasteRefused();
+    void contextMenuCopyKeepsClipboard();
+    void inputMethodTextGoesThroughFilter();
+    void enterOrder();
+    void buttonSeesTypedFigure_data();
+    void buttonSeesTypedFigure();
+    void firstKeyHookRunsOncePerVisit();
+    void deleteEmptiesBoxVariation();
+
+private:
+    InputField* box(const char* name) { return m_window->findChild<InputField*>(name); }
+    void focusByClick(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    void leave(QWidget* widget) { QTest::keyClick(widget, Qt::Key_Tab); }
+
+    std::unique_ptr<QWidget> m_window;
+    TestFrame* m_frame = nullptr;
+};
+
+void TestInputField::init() {
+    programState() = ProgramState();
+    m_window = std::make_unique<QWidget>();
+    auto* results = new QPlainTextEdit(m_window.get());
+    m_frame = new TestFrame(results);
+    auto* layout = new QHBoxLayout(m_window.get());
+    layout->addWidget(m_frame);
+    layout->addWidget(results);
+    m_frame->applyDefaults();
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestInputField::cleanup() {
+    m_window.reset();
+}
+
+void TestInputField::typing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("storeIndex");  // -1: a text box, which stores nothing
+    QTest::addColumn<QKeySequence>("first");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("whileTyping");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<QList<int>>("messages");
+
+    const QKeySequence none;
+    const QKeySequence del(Qt::Key_Delete);
+    const QString amount = "TTInAmount";
+    QTest::newRow("first key replaces") << amount << 1 << none << "5"
+                                        << "5"
+                                        << "        $5.00" << 5.0 << 0 << QList<int>();
+    QTest::newRow("money") << amount << 1 << none << "10000"
+                           << "10000"
+                           << "   $10,000.00" << 10000.0 << 0 << QList<int>();
+    QTest::newRow("third decimal swallowed") << amount << 1 << none << "12.345"
+                                             << "12.34"
+                                             << "       $12.34" << 12.34 << 1 << QList<int>();
+    QTest::newRow("letter as first key") << amount << 1 << none << "a"
+                                         << ""
+                                         << "         $.00" << 0.0 << 1 << QList<int>();
+    QTest::newRow("minus") << amount << 1 << none << "-5"
+                           << "5"
+                           << "        $5.00" << 5.0 << 1 << QList<int>();
+    QTest::newRow("Delete, then leave") << amount << 1 << del << ""
+                                        << ""
+                                        << "         $.00" << 0.0 << 0 << QList<int>();
+    QTest::newRow("cut counts as Delete") << amount << 1 << QKeySequence(QKeySequence::Cut) << ""
+                                          << ""
+                                          << "         $.00" << 0.0 << 0 << QList<int>();
+    QTest::newRow("leaving without typing") << amount << 1 << none << ""
+                                            << "      $777.00"
+                                            << "      $777.00" << 777.0 << 0 << QList<int>();
+    QTest::newRow("too large for Money") << amount << 1 << none << "9999999999999999999"
+                                         << "9999999999999999999"
+                                         << "      $777.00" << 777.0 << 0 << QList<int>{3};
+    QTest::newRow("percentage") << "TTInRate" << 2 << none << "6.5"
+                                << "6.5"
+                                << "  6.50%" << 6.5 << 0 << QList<int>();
+    QTest::newRow("years") << "TTInYears" << 3 << none << "25"
+                           << "25"
+                           << " 25" << 25.0 << 0 << QList<int>();
+    QTest::newRow("years over the limit") << "TTInYears" << 3 << none << "45"
+                                          << "45"
+                                          << " 40" << 40.0 << 0 << QList<int>{5};
+    QTest::newRow("years refuse a period") << "TTInYears" << 3 << none << "2.5"
+                                           << "25"
+                                           << " 25" << 25.0 << 1 << QList<int>();
+    QTest::newRow("years, Delete") << "TTInYears" << 3 << del << ""
+                                   << ""
+                                   << "   " << 0.0 << 0 << QList<int>();
+    QTest::newRow("three extra decimals") << "TTInFineRate" << 4 << none << "6.1255"
+                                          << "6.125"
+                                          << " 6.125%" << 6.125 << 1 << QList<int>();
+    QTest::newRow("four extra decimals") << "TTInShares" << 5 << none << "1.23456"
+                                         << "1.2345"
+                                         << "1.2345" << 1.2345 << 1 << QList<int>();
+    QTest::newRow("text box takes anything") << "TTInName" << -1 << none << "My fund -1, $"
+                                             << "My fund -1, $"
+                                             << "My fund -1, $" << 0.0 << 0 << QList<int>();
+    QTest::newRow("text box length") << "TTInName" << -1 << none << "abcdefghijklmnopqrstuvwxyz"
+                                     << "abcdefghijklmnopqrstuvw"
+                                     << "abcdefghijklmnopqrstuvw" << 0.0 << 0 << QList<int>();
+}
+
+void TestInputField::typing() {
+    QFETCH(QString, name);
+    QFETCH(int, storeIndex);
+    QFETCH(QKeySequence, first);
+    QFETCH(QString, typed);
+    QFETCH(QString, whileTyping);
+    QFETCH(QString, shown);
+    QFETCH(double, stored);
+    QFETCH(int, beeps);
+    QFETCH(QList<int>, messages);
+
+    InputField* field = box(qPrintable(name));
+    std::vector<double> expectedStore = storedValues();
+    if (storeIndex >= 0) {
+        expectedStore[storeIndex] = stored;
+    }
+    QSignalSpy refused(field, &InputField::keyRefused);
+    MessageRecorder recorder;
+
+    focusByClick(field);
+    QCOMPARE(QApplication::focusWidget(), field);
+    if (!first.isEmpty()) {
+        QTest::keySequence(field, first);
+    }
+    QTest::keyClicks(field, typed);
+    QCOMPARE(field->text(), whileTyping);
+    leave(field);
+
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(storedValues(), expectedStore);
+    QCOMPARE(refused.count(), beeps);
+    QCOMPARE(recorder.shown(), messages);
+    QCOMPARE(programState().inputBox.editedFlag, 0);
+}
+
+void TestInputField::focusSelectsAndEmptiesClipboard_data() {
+    QTest::addColumn<bool>("byMouse");
+    QTest::addColumn<bool>("selectAllSetting");
+    QTest::newRow("mouse") << true << true;
+    QTest::newRow("Tab") << false << true;
+    QTest::newRow("mouse, record entry setting") << true << false;
+    QTest::newRow("Tab, record entry setting") << false << false;
+}
+
+void TestInputField::focusSelectsAndEmptiesClipboard() {
+    QFETCH(bool, byMouse);
+    QFETCH(bool, selectAllSetting);
+    InputField* rate = box("TTInRate");
+    rate->setSelectAllOnFocus(selectAllSetting);
+    box("TTInAmount")->setFocus();
+    QGuiApplication::clipboard()->setText("1234");
+
+    if (byMouse) {
+        focusByClick(rate);
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+
+    QCOMPARE(QApplication::focusWidget(), rate);
+    QCOMPARE(rate->selectedText(), selectAllSetting ? rate->text() : QString());
+    QCOMPARE(clipboardText(), QString());
+}
+
+void TestInputField::pasteRefused_data() {
+    QTest::addColumn<PasteRoute>("route");
+    QTest::newRow("context menu") << PasteRoute::ContextMenu;
+    QTest::newRow("Ctrl+V") << PasteRoute::CtrlV;
+    QTest::newRow("Shift+Insert") << PasteRoute::ShiftInsert;
+    QTest::newRow("middle click") << PasteRoute::MiddleClick;
+    QTest::newRow("drop") << PasteRoute::Drop;
+}
+
+void TestInputField::pasteRefused() {
+    QFETCH(PasteRoute, route);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (route == PasteRoute::MiddleClick && !clipboard->supportsSelection()) {
+        QSKIP("this platform has no primary selection");
+    }
+    InputField* amount = box("TTInAmount");
+    focusByClick(amount);
+    amount->setCursorPosition(0);  // a paste would go in front rather than replace
+    const QString before = amount->text();
+    const QString pasted = "x9";
+    clipboard->setText(pasted, QClipboard::Clipboard);
+    if (clipboard->supportsSelection()) {
+        clipboard->setText(pasted, QClipboard::Selection);
+    }
+
+    switch (route) {
+        case PasteRoute::ContextMenu: {
+            // Whatever the menu offers is tried; none of it may bring the clipboard in.
+            bool tried = false;
+            QTimer::singleShot(50, [&tried] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu != nullptr);
+                for (QAction* action : menu->actions()) {
+                    if (action->isEnabled()) {
+                        action->trigger();
+                    }
+                }
+                menu->close();
+                tried = true;
+            });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    amount->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(amount, &event);
+            QTRY_VERIFY(tried);
+            break;
+        }
+        case PasteRoute::CtrlV:
+            QTest::keyClick(amount, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case PasteRoute::ShiftInsert:
+            QTest::keyClick(amount, Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        case PasteRoute::MiddleClick:
+            QTest::mouseClick(amount, Qt::MiddleButton);
+            break;
+        case PasteRoute::Drop: {
+            QMimeData data;
+            data.setText(pasted);
+            const QPoint at(5, 5);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(amount, &enter);
+            QVERIFY(!enter.isAccepted());
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(amount, &drop);
+            break;
+        }
+    }
+
+    QCOMPARE(amount->text(), before);
+    leave(amount);
+    QCOMPARE(programState().work.inputStore[1].toDouble(), 777.0);
+}
+
+void TestInputField::contextMenuCopyKeepsClipboard() {
+    InputField* amount = box("TTInAmount");
+    focusByClick(amount);
+    bool copied = false;
+    QTimer::singleShot(50, [&copied] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->text().contains("Copy")) {
+                action->trigger();
+                copied = true;
+            }
+        }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            amount->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(amount, &event);
+    QTRY_VERIFY(copied);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(clipboardText(), amount->text());
+}
+
+void TestInputField::inputMethodTextGoesThroughFilter() {
+    InputField* amount = box("TTInAmount");
+    QSignalSpy refused(amount, &InputField::keyRefused);
+    focusByClick(amount);
+    QInputMethodEvent event;
+    event.setCommitString("12.345x");
+    QApplication::sendEvent(amount, &event);
+    QCOMPARE(amount->text(), "12.34");
+    QCOMPARE(refused.count(), 2);
+}
+
+void TestInputField::enterOrder() {
+    const QStringList defaults = [this] {
+        QStringList texts;
+        for (InputField* field : m_frame->boxes) {
+            texts << field->text();
+        }
+        return texts;
+    }();
+    focusByClick(box("TTInAmount"));
+    const QStringList expected = {"TTInRate",   "TTInYears", "TTInFineRate",
+                                  "TTInShares", "TTInName",  "TTCalculate"};
+    for (const QString& next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+    QCOMPARE(m_frame->calculations, 0);
+    for (std::size_t i = 0; i < m_frame->boxes.size(); ++i) {
+        QCOMPARE(m_frame->boxes[i]->text(), defaults[int(i)]);
+    }
+}
+
+void TestInputField::buttonSeesTypedFigure_data() {
+    QTest::addColumn<bool>("byAccessKey");
+    QTest::newRow("mouse click") << false;
+    QTest::newRow("access key") << true;
+}
+
+void TestInputField::buttonSeesTypedFigure() {
+    QFETCH(bool, byAccessKey);
+    InputField* amount = box("TTInAmount");
+    focusByClick(amount);
+    QTest::keyClicks(amount, "250");
+    if (byAccessKey) {
+        QTest::keyClick(amount, Qt::Key_C, Qt::AltModifier);
+    } else {
+        QTest::mouseClick(m_frame->calculateButton(), Qt::LeftButton);
+    }
+    QTRY_COMPARE(m_frame->calculations, 1);
+    QCOMPARE(m_frame->inputsAtCalculate.at(1).toDouble(), 250.0);
+}
+
+void TestInputField::firstKeyHookRunsOncePerVisit() {
+    InputField* amount = box("TTInAmount");
+    QStringList textsAtHook;
+    amount->setFirstKeyHook([&] { textsAtHook << amount->text(); });
+    focusByClick(amount);
+    QTest::keyClicks(amount, "12");
+    leave(amount);
+    QCOMPARE(textsAtHook, QStringList{""});
+    focusByClick(amount);
+    QTest::keyClicks(amount, "3");
+    QCOMPARE(textsAtHook, (QStringList{"", ""}));
+}
+
+void TestInputField::deleteEmptiesBoxVariation() {
+    InputField* amount = box("TTInAmount");
+    amount->setDeleteEmptiesBox(true);
+    focusByClick(amount);
+    amount->setCursorPosition(amount->text().size());  // nothing selected: Delete alone empties
+    QTest::keyClick(amount, Qt::Key_Delete);
+    QCOMPARE(amount->text(), QString());
+    QCOMPARE(programState().inputBox.editedFlag, 0);
+    leave(amount);
+    QCOMPARE(amount->text(), QString());
+    QCOMPARE(programState().work.inputStore[1].toDouble(), 777.0);
+}
+
+QTEST_MAIN(TestInputField)
+#include "tst_input_field.moc"
