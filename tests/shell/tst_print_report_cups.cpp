@@ -118,6 +118,9 @@ public:
         m_lock.setStaleLockTime(0);
     }
     ~PdfFolderClaim() {
+        if (!m_lock.isLocked()) {
+            return;
+        }
         for (const QString& file : written()) {
             QFile::remove(file);
         }
@@ -201,7 +204,6 @@ void TestPrintReportCups::initTestCase() {
         qputenv(variable.section('=', 0, 0).toUtf8(), variable.section('=', 1).toUtf8());
     }
     QVERIFY2(m_server->start(), qPrintable(m_server->error()));
-    m_workWindow.setObjectName("TqInvest");
     m_workWindow.show();
 }
 
