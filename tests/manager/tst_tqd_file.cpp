@@ -239,6 +239,7 @@ void TestTqdFile::readsAnyLayoutOfFields_data() {
     lineBreaksForCommas.replace(",", "\r\n");
     QByteArray leadingZeros = AlphaAndBondFile;
     leadingZeros.replace(",10,", ",010.0,");
+    QTest::newRow("as written") << AlphaAndBondFile;
     QTest::newRow("line feeds only") << lineFeeds;
     QTest::newRow("everything on one line") << oneLine;
     QTest::newRow("blanks around fields") << blanks;
@@ -330,6 +331,7 @@ void TestTqdFile::unreadablePathsFailAndLeaveTheDatabaseEmpty_data() {
     QTest::newRow("no such file") << m_dir.filePath("Missing.TQD");
     QTest::newRow("a folder") << m_dir.path();
     QTest::newRow("in a folder that does not exist") << m_dir.filePath("none/Data.TQD");
+    QTest::newRow("a device that never ends") << QStringLiteral("/dev/zero");
 }
 
 void TestTqdFile::unreadablePathsFailAndLeaveTheDatabaseEmpty() {
