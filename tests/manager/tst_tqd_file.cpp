@@ -310,8 +310,8 @@ void TestTqdFile::malformedBytesFailAndLeaveTheDatabaseEmpty_data() {
     QTest::newRow("fractional fund") << header + "1.5,10,100,50,0,1050,\"B\",#2001-03-05#";
     QTest::newRow("figures that do not fit the type") << header + "1,10,0,5,0,5,\"F\",#2001-03-05#";
     QTest::newRow("more records than announced") << header + record + record;
-    QTest::newRow("NUL in a name")
-        << QByteArray("0,1,\"All Records\",\"31\"\r\n\"Al\0pha\",\" 1\"", 40);
+    static constexpr char nulInName[] = "0,1,\"All Records\",\"31\"\r\n\"Al\0pha\",\" 1\"";
+    QTest::newRow("NUL in a name") << QByteArray(nulInName, sizeof nulInName - 1);
     QTest::newRow("binary garbage") << garbage;
     QTest::newRow("garbage after a valid header") << header.left(25) + garbage;
 }
