@@ -47,9 +47,11 @@ QByteArray quoted(const QString& text) {
 }
 
 QByteArray dateText(const QDate& date) {
-    return '#' +
-           QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day()).toLatin1() +
-           '#';
+    const auto digits = [](int value, int width) {
+        return QByteArray::number(value).rightJustified(width, '0');
+    };
+    return '#' + digits(date.year(), 4) + '-' + digits(date.month(), 2) + '-' +
+           digits(date.day(), 2) + '#';
 }
 
 QByteArray line(std::initializer_list<QByteArray> fields) {
