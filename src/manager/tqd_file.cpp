@@ -1,5 +1,6 @@
 #include "manager/tqd_file.h"
 
+#include <QByteArrayList>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -7,7 +8,6 @@
 #include <optional>
 
 #include "manager/cp1252.h"
-#include "shell/formatting.h"
 
 namespace {
 
@@ -55,14 +55,7 @@ QByteArray dateText(const QDate& date) {
 }
 
 QByteArray line(std::initializer_list<QByteArray> fields) {
-    QByteArray joined;
-    for (const QByteArray& field : fields) {
-        if (!joined.isEmpty()) {
-            joined += ',';
-        }
-        joined += field;
-    }
-    return joined + "\r\n";
+    return QByteArrayList(fields).join(',') + "\r\n";
 }
 
 // ---- reading ----
@@ -331,7 +324,9 @@ TqdResult readInto(FieldReader& fields, FundDatabase& database) {
         if (!TypeNameOf(record, shortName, typeLetter)) {
             return failure("a record's figures do not fit its type");
         }
-        database.loadRecord(record);
+        if (!database.loadRecord(record)) {
+            return failure("a record cannot be stored");
+        }
     }
     if (!fields.onlyBlanksLeft()) {
         return failure("the file holds more than its counts announce");
