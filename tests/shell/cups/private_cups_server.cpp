@@ -43,8 +43,14 @@ QStringList PrivateCupsServer::clientVariables() const {
 }
 
 QString PrivateCupsServer::errorLog() const {
-    QFile log(m_directory + "/log/error_log");
-    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    QString text;
+    for (const char* name : {"cupsd_output", "error_log"}) {
+        QFile log(m_directory + "/log/" + name);
+        if (log.open(QIODevice::ReadOnly)) {
+            text += QString::fromUtf8(log.readAll());
+        }
+    }
+    return text;
 }
 
 bool PrivateCupsServer::writeConfiguration() {
@@ -71,6 +77,7 @@ bool PrivateCupsServer::start() {
         return false;
     }
     m_scheduler.setProcessChannelMode(QProcess::MergedChannels);
+    m_scheduler.setStandardOutputFile(m_directory + "/log/cupsd_output");
     // The scheduler must not outlive a test that crashes or is killed by its time limit.
     m_scheduler.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_scheduler.start("/usr/sbin/cupsd", {"-f", "-c", m_directory + "/etc/cupsd.conf", "-s",
@@ -110,11 +117,14 @@ void PrivateCupsServer::stop() {
 bool PrivateCupsServer::addDefaultPdfQueue(const QString& queue) {
     // pdftocairo renders the job's pages so that their text stays readable in the written PDF;
     // the job number in the file name keeps each job's file apart from earlier ones.
-    return runTool(
-               "lpadmin",
-               {"-p", queue, "-v", "cups-pdf:/", "-P", "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd",
-                "-o", "pdftops-renderer-default=pdftocairo", "-o", "Label-default=2", "-E"}) &&
-           runTool("lpadmin", {"-d", queue});
+    const QStringList queueSettings = {"-p", queue,
+                                       "-v", "cups-pdf:/",
+                                       "-P", "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd",
+                                       "-o", "pdftops-renderer-default=pdftocairo",
+                                       "-o", "Label-default=2",
+                                       "-E"};
+    return runTool("/usr/sbin/lpadmin", queueSettings) &&
+           runTool("/usr/sbin/lpadmin", {"-d", queue});
 }
 
 bool PrivateCupsServer::removeQueue(const QString& queue) {
@@ -122,11 +132,11 @@ bool PrivateCupsServer::removeQueue(const QString& queue) {
     if (!runTool("lpstat", {"-e"}, &queues)) {
         return false;
     }
-    return !queues.split('\n').contains(queue) || runTool("lpadmin", {"-x", queue});
+    return !queues.split('\n').contains(queue) || runTool("/usr/sbin/lpadmin", {"-x", queue});
 }
 
 bool PrivateCupsServer::stopQueue(const QString& queue) {
-    return runTool("cupsdisable", {queue});
+    return runTool("/usr/sbin/cupsdisable", {queue});
 }
 
 bool PrivateCupsServer::waitUntilNoJobsPending(int timeoutMs) {
