@@ -1,14 +1,61 @@
 #include "calculators/compound_gain_frame.h"
 
-#include <QVBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "calculators/compound_gain.h"
+#include "calculators/outcome_display.h"
+#include "state/program_state.h"
+#include "workspace/input_field.h"
 
 CompoundGainFrame::CompoundGainFrame(QPlainTextEdit* results, QWidget* parent)
-    : CalculatorFrame("CG", results, parent) {
-    (new QVBoxLayout(this))->addWidget(buttonRow());
+    : CalculatorFrame("CG", results, parent), m_outcome(results) {
+    const BoxFormat money{BoxKind::Money, "####,,###.00", 13};
+    m_cost = new InputField("CGInCostofInvest", money, 1, this);
+    m_value = new InputField("CGInValueNow", money, 2, this);
+    m_years = new InputField("CGInNumOfYrs", {BoxKind::Years, "###", 3}, 3, this);
+    m_name = new InputField("CGInNameOfInvest", {BoxKind::Text, {}, InvestmentNameLength}, 0, this);
+    m_cost->setNext(m_value);
+    m_value->setNext(m_years);
+    m_years->setNext(m_name);
+    m_name->setNext(calculateButton());
+
+    auto* grid = new QGridLayout(this);
+    const std::pair<const char*, InputField*> rows[] = {
+        {"Purchase cost of your investment", m_cost},
+        {"Present or future value", m_value},
+        {"Number of years invested", m_years},
+        {"Name of your investment", m_name},
+    };
+    int row = 0;
+    for (const auto& [caption, box] : rows) {
+        grid->addWidget(new QLabel(caption, this), row, 0);
+        grid->addWidget(box, row++, 1);
+    }
+    grid->setRowStretch(row, 1);
+    grid->addWidget(buttonRow(), row + 1, 0, 1, 2);
+
+    // Connected after the frame's own Calculate handler, so it runs once the report is shown.
+    connect(calculateButton(), &QPushButton::clicked, this, [this] { m_outcome.finish(window()); });
 }
 
-void CompoundGainFrame::applyDefaults() {}
+void CompoundGainFrame::applyDefaults() {
+    m_cost->setValue(Money::fromInteger(10000));
+    m_value->setValue(Money::fromInteger(20000));
+    m_years->setValue(Money::fromInteger(5));
+    m_name->setText("XYZ Mutual Fund");
+}
 
-void CompoundGainFrame::calculate() {}
+void CompoundGainFrame::calculate() {
+    m_outcome.begin();
+    programState().inputBox.editedFlag = 0;
+    const CompoundGainBoxes boxes = {m_cost->text(), m_value->text(), m_years->text(),
+                                     m_name->text()};
+    m_outcome.keep(calculateCompoundGain(boxes, programState().work, programState().chart));
+}
 
-void CompoundGainFrame::help() {}
+void CompoundGainFrame::help() {
+    showCompoundGainHelp(programState().work, programState().currencySymbol);
+}

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "calculators/outcome_display.h"
 #include "workspace/calculator_frame.h"
 
+class InputField;
+
+// Tab 4: the annual compound rate between a cost and a value, up to ten investments compared.
 class CompoundGainFrame : public CalculatorFrame {
     Q_OBJECT
 public:
@@ -12,4 +16,11 @@ public:
 protected:
     void calculate() override;
     void help() override;
+
+private:
+    InputField* m_cost;
+    InputField* m_value;
+    InputField* m_years;
+    InputField* m_name;
+    OutcomeDisplay m_outcome;
 };

@@ -1,14 +1,124 @@
 #include "calculators/invested_growth_frame.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "calculators/frequency_list.h"
+#include "calculators/invested_growth.h"
+#include "calculators/outcome_display.h"
+#include "state/program_state.h"
+#include "workspace/input_field.h"
+
 InvestedGrowthFrame::InvestedGrowthFrame(QPlainTextEdit* results, QWidget* parent)
-    : CalculatorFrame("IG", results, parent) {
-    (new QVBoxLayout(this))->addWidget(buttonRow());
+    : CalculatorFrame("IG", results, parent), m_outcome(results) {
+    const BoxFormat money{BoxKind::Money, "###,,###.00", 13};
+    const BoxFormat percentage{BoxKind::Percentage, "##.00", 5};
+    m_beginningBalance = new InputField("IGInBegBal", money, 1, this);
+    m_eachContribution = new InputField("IGInEachContrib", money, 2, this);
+    m_frequency = new FrequencyList("IGInMonthsYrs", this);
+    m_growthRate = new InputField("IGInIntGrowthRate", percentage, 4, this);
+    m_contributionIncrease = new InputField("IGInAnnContribRate", percentage, 5, this);
+    m_inflationRate = new InputField("IGInAnninFlatRate", percentage, 6, this);
+    m_years = new InputField("IGInYearsInvested", {BoxKind::Years, "##", 2}, 7, this);
+
+    m_beginningBalance->setNext(m_eachContribution);
+    m_eachContribution->setNext(m_frequency);
+    m_frequency->setNext(m_growthRate);
+    m_growthRate->setNext(m_contributionIncrease);
+    m_contributionIncrease->setNext(m_inflationRate);
+    m_inflationRate->setNext(m_years);
+    m_years->setNext(calculateButton());
+
+    auto* grid = new QGridLayout(this);
+    const std::pair<const char*, QWidget*> rows[] = {
+        {"Beginning balance ", m_beginningBalance},
+        {"Amount of each contribution ", m_eachContribution},
+        {"Frequency of contribution ", m_frequency},
+        {"Annual Interest/growth rate % ", m_growthRate},
+        {"Increase annual contribution rate % ", m_contributionIncrease},
+        {"Average annual inflation rate % ", m_inflationRate},
+        {"Number of years invested ", m_years},
+    };
+    int row = 0;
+    for (const auto& [caption, control] : rows) {
+        grid->addWidget(new QLabel(caption, this), row, 0);
+        grid->addWidget(control, row++, 1);
+    }
+    grid->addWidget(createResultsChoice(), row++, 0, 1, 2);
+    grid->setRowStretch(row, 1);
+    grid->addWidget(buttonRow(), row + 1, 0, 1, 2);
+
+    for (InputField* box : {m_beginningBalance, m_eachContribution, m_growthRate,
+                            m_contributionIncrease, m_inflationRate, m_years}) {
+        box->setFirstKeyHook([this] { emptyReportIfComplete(); });
+    }
+    connect(m_frequency, &QComboBox::activated, this, &InvestedGrowthFrame::emptyReportIfComplete);
+    // Connected after the frame's own Calculate handler, so it runs once the report is shown.
+    connect(calculateButton(), &QPushButton::clicked, this, [this] { m_outcome.finish(window()); });
 }
 
-void InvestedGrowthFrame::applyDefaults() {}
+QWidget* InvestedGrowthFrame::createResultsChoice() {
+    auto* group = new QGroupBox("Show results", this);
+    auto* column = new QVBoxLayout(group);
+    const char* captions[] = {"Complete calculation", "Comparison totals"};
+    for (int i = 0; i < 2; ++i) {
+        auto* option = new QRadioButton(captions[i], group);
+        option->setObjectName(QString("IGResultsChoice_%1").arg(i));
+        connect(option, &QRadioButton::clicked, this, &InvestedGrowthFrame::emptyReport);
+        column->addWidget(option);
+        if (i == 0) {
+            m_complete = option;
+        }
+    }
+    return group;
+}
 
-void InvestedGrowthFrame::calculate() {}
+void InvestedGrowthFrame::applyDefaults() {
+    m_frequency->clear();
+    m_frequency->addItems(contributionFrequencies());
+    m_frequency->setCurrentIndex(0);
+    m_beginningBalance->setValue(Money());
+    m_eachContribution->setValue(Money::fromInteger(1000));
+    m_growthRate->setValue(Money::fromInteger(15));
+    m_contributionIncrease->setValue(Money());
+    m_inflationRate->setValue(Money());
+    m_years->setValue(Money::fromInteger(25));
+    programState().work.inputStore.at(3) = Money::fromInteger(1);
+    m_complete->setChecked(true);
+}
 
-void InvestedGrowthFrame::help() {}
+void InvestedGrowthFrame::calculate() {
+    m_outcome.begin();
+    programState().inputBox.editedFlag = 0;
+    const InvestedGrowthBoxes boxes = {
+        m_beginningBalance->text(),
+        m_eachContribution->text(),
+        m_frequency->currentText(),
+        m_growthRate->text(),
+        m_contributionIncrease->text(),
+        m_inflationRate->text(),
+        m_years->text(),
+    };
+    m_outcome.keep(calculateInvestedGrowth(boxes, m_complete->isChecked(), programState().work,
+                                           programState().chart));
+}
+
+void InvestedGrowthFrame::help() {
+    showInvestedGrowthHelp(programState().work);
+}
+
+void InvestedGrowthFrame::emptyReport() {
+    programState().work.reportTexts[1].clear();
+    results()->clear();
+}
+
+void InvestedGrowthFrame::emptyReportIfComplete() {
+    if (m_complete->isChecked()) {
+        emptyReport();
+    }
+}

@@ -1,7 +1,14 @@
 #pragma once
 
+#include "calculators/outcome_display.h"
 #include "workspace/calculator_frame.h"
 
+class FrequencyList;
+class InputField;
+class QRadioButton;
+
+// Tab 2: the growth of a balance and regular contributions, shown period by period or as the
+// totals of up to ten compared calculations.
 class InvestedGrowthFrame : public CalculatorFrame {
     Q_OBJECT
 public:
@@ -12,4 +19,20 @@ public:
 protected:
     void calculate() override;
     void help() override;
+
+private:
+    QWidget* createResultsChoice();
+    void emptyReport();
+    // A new figure or frequency makes the complete calculation on screen out of date.
+    void emptyReportIfComplete();
+
+    InputField* m_beginningBalance;
+    InputField* m_eachContribution;
+    FrequencyList* m_frequency;
+    InputField* m_growthRate;
+    InputField* m_contributionIncrease;
+    InputField* m_inflationRate;
+    InputField* m_years;
+    QRadioButton* m_complete;
+    OutcomeDisplay m_outcome;
 };

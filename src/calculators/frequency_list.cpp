@@ -1,0 +1,48 @@
+#include "calculators/frequency_list.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "state/program_state.h"
+
+FrequencyList::FrequencyList(const QString& objectName, QWidget* parent) : QComboBox(parent) {
+    setObjectName(objectName);
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    // The edit part shows the choice; read-only keeps pastes, drops and deletions out of it.
+    lineEdit()->setReadOnly(true);
+}
+
+void FrequencyList::focusInEvent(QFocusEvent* event) {
+    QComboBox::focusInEvent(event);
+    lineEdit()->selectAll();
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+}
+
+void FrequencyList::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    programState().inputBox.editedFlag = 0;
+}
+
+void FrequencyList::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            if (m_next != nullptr) {
+                m_next->setFocus(Qt::TabFocusReason);
+            }
+            return;
+        default:
+            break;
+    }
+    if (!event->text().isEmpty() && event->text().front().isPrint()) {
+        event->accept();
+        programState().inputBox.editedFlag = 0;
+        return;
+    }
+    // Arrows and the popup keys still choose an item.
+    QComboBox::keyPressEvent(event);
+}
