@@ -1,17 +1,171 @@
 #include "manager/tq_management.h"
 
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "manager/current_value_page.h"
+#include "manager/display_page.h"
+#include "manager/entry_page.h"
+#include "manager/file_directory.h"
+#include "manager/fund_database.h"
+#include "manager/manager_session.h"
+#include "manager/tqd_file.h"
+#include "shell/dialogs.h"
 #include "state/program_state.h"
 
-TqManagement::TqManagement(QWidget* parent) : QWidget(parent) {
+namespace {
+enum Tab { OpenTab, SaveTab, EntryTab, DisplayTab, CurrentValueTab };
+enum FileDialogMode { Idle = 0, OpenRequested = 1, SaveRequested = 2, Cancelled = 9 };
+constexpr int FileNotReadable = 13, NoRecords = 15, BadFilename = 25;
+constexpr int AskToGoBackAndSave = 3;
+}  // namespace
+
+TqManagement::TqManagement(QWidget* parent)
+    : QWidget(parent),
+      m_tabs(new QTabWidget(this)),
+      m_entry(new EntryPage),
+      m_display(new DisplayPage),
+      m_currentValue(new CurrentValuePage),
+      m_fileFolder(QDir::currentPath()) {
     setObjectName("TqManagement");
     setWindowTitle("Investment manager");
     setAttribute(Qt::WA_DeleteOnClose);
-    programState().dialogs.dialogAnchor = 2;
-    auto* exit = new QPushButton("E&xit to menu", this);
-    exit->setObjectName("EExit");
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
-    (new QVBoxLayout(this))->addWidget(exit);
+    StartManagerSession();
+
+    m_tabs->setObjectName("SSTab2");
+    auto addFrame = [this](QWidget* frame, const QString& caption) {
+        if (frame->objectName().isEmpty()) {
+            frame->setObjectName("AllFramesIM_" + QString::number(m_tabs->count()));
+        }
+        m_tabs->addTab(frame, caption);
+    };
+    // The file tabs are actions; their frames stay empty.
+    addFrame(new QFrame, "Open file");
+    addFrame(new QFrame, "Save file");
+    addFrame(m_entry, "Add - edit records");
+    addFrame(m_display, "Display data");
+    addFrame(m_currentValue, "Current value");
+    (new QVBoxLayout(this))->addWidget(m_tabs);
+
+    for (QPushButton* exit :
+         {m_entry->exitButton(), m_display->exitButton(), m_currentValue->exitButton()}) {
+        connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    }
+    connect(m_tabs, &QTabWidget::currentChanged, this, &TqManagement::ChangesSSTab2);
+    m_tabs->setCurrentIndex(EntryTab);
+}
+
+void TqManagement::ChangesSSTab2() {
+    const int tab = m_tabs->currentIndex();
+    WorkWindowState& work = programState().work;
+    work.previousTab = std::int16_t(tab);
+    work.reportTexts[1].clear();
+    work.reportTexts[2].clear();
+    for (QPlainTextEdit* box :
+         {m_currentValue->results(), m_display->results(), m_entry->results()}) {
+        box->clear();
+    }
+    FundDatabase& database = fundDatabase();
+    SortFundsByName(database);
+
+    switch (tab) {
+        case OpenTab:
+            openDatabase();
+            break;
+        case SaveTab:
+            saveDatabase();
+            break;
+        case EntryTab:
+            showEntryPage();
+            break;
+        case DisplayTab:
+            if (recordsExist()) {
+                m_display->refresh(FundNames(database));
+                programState().manager.activeFund = database.fundCount();
+            }
+            break;
+        case CurrentValueTab:
+            if (recordsExist()) {
+                m_currentValue->refresh(FundNames(database), PrepareCurrentValues(database));
+            }
+            break;
+    }
+}
+
+void TqManagement::showEntryPage() {
+    const FundDatabase& database = fundDatabase();
+    m_entry->refresh(FundNames(database), database.recordCount(), database.databaseName());
+    ManagerState& manager = programState().manager;
+    manager.listedFund = 0;
+    manager.editRecord = 0;
+}
+
+bool TqManagement::recordsExist() {
+    if (fundDatabase().recordCount() != 0) {
+        return true;
+    }
+    ShowMessage(NoRecords, this);
+    m_tabs->setCurrentIndex(EntryTab);
+    return false;
+}
+
+void TqManagement::openDatabase() {
+    ManagerState& manager = programState().manager;
+    FundDatabase& database = fundDatabase();
+    manager.fileDialogMode = OpenRequested;
+    manager.chosenPath = database.databaseName();
+    FileDirectory(this, m_fileFolder);
+    if (manager.fileDialogMode != Cancelled) {
+        if (readTqdFile(manager.chosenPath, database)) {
+            m_fileFolder = QFileInfo(manager.chosenPath).absolutePath();
+        } else {
+            ShowMessage(FileNotReadable, this);
+            programState().work.reportTexts = {};
+        }
+    }
+    manager.fundValueTable =
+        MoneyTable(ManagerState::FundValueRows, ManagerState::FundValueColumns);
+    manager.fileDialogMode = Idle;
+    manager.chosenPath.clear();
+    m_tabs->setCurrentIndex(EntryTab);
+}
+
+void TqManagement::saveDatabase() {
+    ManagerState& manager = programState().manager;
+    FundDatabase& database = fundDatabase();
+    if (database.recordCount() == 0) {
+        ShowMessage(NoRecords, this);
+    } else {
+        manager.fileDialogMode = SaveRequested;
+        manager.chosenPath = database.databaseName();
+        FileDirectory(this, m_fileFolder);
+        if (manager.fileDialogMode != Cancelled) {
+            if (writeTqdFile(manager.chosenPath, database)) {
+                m_fileFolder = QFileInfo(manager.chosenPath).absolutePath();
+            } else {
+                ShowMessage(BadFilename, this);
+            }
+        }
+    }
+    manager.fileDialogMode = Idle;
+    manager.chosenPath.clear();
+    m_tabs->setCurrentIndex(EntryTab);
+}
+
+void TqManagement::closeEvent(QCloseEvent* event) {
+    const FundDatabase& database = fundDatabase();
+    if (HasUnsavedRecords(database)) {
+        programState().dialogs.databaseName = database.databaseName();
+        if (AskQuestion(AskToGoBackAndSave, this)) {
+            event->ignore();
+            return;
+        }
+    }
+    EndManagerSession();
+    event->accept();
 }

@@ -2,10 +2,35 @@
 
 #include <QWidget>
 
+class CurrentValuePage;
+class DisplayPage;
+class EntryPage;
+class QTabWidget;
+
 // The investment manager. A top-level window that deletes itself on close; the start menu shows
 // itself again when it is destroyed. closeEvent refuses the close when the user goes back to save.
 class TqManagement : public QWidget {
     Q_OBJECT
 public:
     explicit TqManagement(QWidget* parent = nullptr);
+
+    // Runs at every change of the current tab: refreshes the page that becomes visible. The two
+    // file tabs run their action and switch back to "Add - edit records".
+    void ChangesSSTab2();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void openDatabase();
+    void saveDatabase();
+    void showEntryPage();
+    // False (after telling the user and returning to tab 2) when there are no records to show.
+    bool recordsExist();
+
+    QTabWidget* m_tabs;
+    EntryPage* m_entry;
+    DisplayPage* m_display;
+    CurrentValuePage* m_currentValue;
+    QString m_fileFolder;  // where the file dialog opens: the program's folder, then the last used
 };

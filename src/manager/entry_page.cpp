@@ -1,0 +1,170 @@
+#include "manager/entry_page.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "manager/entry_help.h"
+#include "manager/manager_controls.h"
+#include "manager/transaction_type.h"
+#include "shell/dialogs.h"
+#include "shell/formatting.h"
+#include "shell/print_report.h"
+#include "state/program_state.h"
+#include "workspace/input_field.h"
+
+namespace {
+const QString HelpCaption = QStringLiteral("&Help");
+const QString CloseHelpCaption = QStringLiteral("Close &Help");
+const QString FundsPrompt = QStringLiteral("Click dn/arrow for funds list");
+
+QLabel* captionFor(QWidget* control, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(control);
+    return label;
+}
+}  // namespace
+
+EntryPage::EntryPage(QWidget* parent) : QFrame(parent) {
+    setObjectName("AllFramesIM_2");
+    m_results = makeReportBox("EResults", this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildFundRow());
+    layout->addWidget(buildRecordInput());
+    layout->addWidget(buildButtonRow());
+    layout->addWidget(m_results, 1);
+}
+
+QWidget* EntryPage::buildFundRow() {
+    auto* row = new QWidget(this);
+    auto* grid = new QGridLayout(row);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    m_funds = makeGreenCombo("EFunds", row);
+    auto* createFund = makeButton("ECreateFund", "Add &fund", row);
+    grid->addWidget(captionFor(m_funds, " Name of active fund", row), 0, 0);
+    grid->addWidget(m_funds, 1, 0);
+    grid->addWidget(captionFor(createFund, " Add a new fund to database", row), 0, 1);
+    grid->addWidget(createFund, 1, 1);
+
+    m_fundCount = new QLabel("Funds:  0", row);
+    m_fundCount->setObjectName("ENumFunds");
+    m_recordCount = new QLabel("Records:    0", row);
+    m_recordCount->setObjectName("ENumRec");
+    m_databaseName = new QLabel("Database: None", row);
+    m_databaseName->setObjectName("EDbaseName");
+    grid->addWidget(m_fundCount, 0, 2);
+    grid->addWidget(m_recordCount, 1, 2);
+    grid->addWidget(m_databaseName, 0, 3, 2, 1);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(3, 1);
+    return row;
+}
+
+QGroupBox* EntryPage::buildRecordInput() {
+    auto* frame = new QGroupBox("Record input", this);
+    frame->setObjectName("Frame1");
+    auto* grid = new QGridLayout(frame);
+
+    m_transType = makeGreenCombo("ETransType", frame);
+    const BoxFormat dateFormat{BoxKind::Text, QString(), 10};
+    const BoxFormat moneyFormat{BoxKind::Money, "####,,##0.0000", 0};
+    struct Column {
+        QWidget* control;
+        QString caption;
+    };
+    const Column columns[] = {
+        {m_transType, "Select Transaction type from list"},
+        {new InputField("EInDate", dateFormat, 0, frame), "Transaction date"},
+        {new InputField("EInPrice", moneyFormat, 1, frame), "Price of each share"},
+        {new InputField("EInNumShrs", moneyFormat, 2, frame), "Number of shares"},
+        {new InputField("EInComm", moneyFormat, 3, frame), "Total fees or commission"},
+        {new InputField("EInCashDiv", moneyFormat, 4, frame), "Total of cash dividends"},
+    };
+    int column = 0;
+    for (const Column& entry : columns) {
+        auto* label = captionFor(entry.control, entry.caption, frame);
+        label->setWordWrap(true);
+        grid->addWidget(label, 0, column);
+        grid->addWidget(entry.control, 1, column);
+        ++column;
+    }
+    // The row starts empty and locked until a type is chosen.
+    for (int i = 1; i < column; ++i) {
+        columns[i].control->setEnabled(false);
+    }
+    return frame;
+}
+
+QWidget* EntryPage::buildButtonRow() {
+    auto* row = new QWidget(this);
+    auto* buttons = new QHBoxLayout(row);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addWidget(makeButton("EAddaRec", "&Add Record", row));
+    buttons->addWidget(makeButton("ECorrectRec", "&Correct record", row));
+    buttons->addWidget(makeButton("EDelRec", "&Delete record", row));
+    buttons->addStretch();
+    auto* print = makeButton("EPrint", "&Print", row);
+    m_help = makeButton("EHelp", HelpCaption, row);
+    m_exit = makeButton("EExit", "E&xit to menu", row);
+    buttons->addWidget(print);
+    buttons->addWidget(m_help);
+    buttons->addWidget(m_exit);
+    connect(print, &QPushButton::clicked, this, &EntryPage::print);
+    connect(m_help, &QPushButton::clicked, this, &EntryPage::toggleHelp);
+    return row;
+}
+
+void EntryPage::refresh(const QStringList& fundNames, int recordCount,
+                        const QString& databaseName) {
+    m_funds->clear();
+    m_funds->addItems(fundNames);
+    m_funds->setCurrentIndex(-1);
+    m_funds->setEditText(FundsPrompt);
+    runHelp();
+    m_todayText = FormatPattern(QDate::currentDate(), "Short Date");
+    m_fundCount->setText("Funds: " + LabelNumber(fundNames.size()));
+    m_recordCount->setText("Records: " + LabelNumber(recordCount));
+    m_databaseName->setText("Database: " + databaseName);
+    m_transType->clear();
+    for (TransactionType type : TransactionTypesInListOrder) {
+        m_transType->addItem(displayNameOf(type));
+    }
+    m_transType->setCurrentIndex(-1);
+}
+
+void EntryPage::runHelp() {
+    if (m_help->text() != CloseHelpCaption) {
+        return;
+    }
+    WorkWindowState& work = programState().work;
+    m_help->setText(HelpCaption);
+    work.reportTexts[2].clear();
+    m_results->setPlainText(work.reportTexts[1]);
+}
+
+void EntryPage::toggleHelp() {
+    if (m_help->text() == CloseHelpCaption) {
+        runHelp();
+        return;
+    }
+    QString& help = programState().work.reportTexts[2];
+    m_help->setText(CloseHelpCaption);
+    help = EntryHelpText(m_todayText);
+    m_results->setPlainText(help);
+}
+
+void EntryPage::print() {
+    if (m_results->toPlainText().isEmpty()) {
+        ShowMessage(2, window());
+        return;
+    }
+    PrintReport(window());
+}

@@ -1,0 +1,45 @@
+#include "manager/manager_controls.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "shell/report_font.h"
+
+namespace {
+constexpr int ReportColumns = 96;
+}
+
+QPlainTextEdit* makeReportBox(const QString& objectName, QWidget* parent) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(objectName);
+    box->setReadOnly(true);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setFont(reportFont(8.25));
+    const QFontMetrics metrics(box->font());
+    const int textWidth = metrics.horizontalAdvance(QString(ReportColumns, QLatin1Char('0')));
+    box->setMinimumWidth(textWidth + 2 * box->frameWidth() +
+                         2 * int(box->document()->documentMargin()) +
+                         box->verticalScrollBar()->sizeHint().width());
+    return box;
+}
+
+QPushButton* makeButton(const QString& objectName, const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    return button;
+}
+
+QComboBox* makeGreenCombo(const QString& objectName, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(objectName);
+    combo->setEditable(true);
+    // A chosen entry must not be added to the list as a new one.
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    QPalette palette = combo->palette();
+    palette.setColor(QPalette::Base, QColor(128, 255, 128));
+    combo->setPalette(palette);
+    return combo;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+// Building blocks the manager's pages share.
+
+// A read-only report box in the report face, wide enough for a 96-character report line.
+QPlainTextEdit* makeReportBox(const QString& objectName, QWidget* parent);
+
+QPushButton* makeButton(const QString& objectName, const QString& caption, QWidget* parent);
+
+// A list with an edit part in the light green of the boxes the user fills in.
+QComboBox* makeGreenCombo(const QString& objectName, QWidget* parent);

@@ -1,0 +1,561 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "manager/fund_database.h"
+#include "manager/tq_management.h"
+#include "manager/tqd_file.h"
+#include "shell/dialog_texts.h"
+#include "shell/formatting.h"
+#include "state/program_state.h"
+
+namespace {
+
+// Answers the modal dialogs that the code under test opens, one step per dialog in the order
+// they come, and records every dialog that came; a dialog beyond the steps is rejected. Unlike
+// a single pending answer it can show that no dialog came at all, and it stops when it goes.
+class ModalScript {
+public:
+    using Step = std::function<void(QWidget*)>;
+
+    explicit ModalScript(QList<Step> steps = {}) : m_steps(std::move(steps)) {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+
+    // objectName of each dialog, or its class name when it has none.
+    QStringList seen;
+
+private:
+    void poll() {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || !dialog->isVisible() || dialog == m_handled) {
+            return;
+        }
+        m_handled = dialog;
+        seen << (dialog->objectName().isEmpty() ? dialog->metaObject()->className()
+                                                : dialog->objectName());
+        if (m_steps.isEmpty()) {
+            if (auto* box = qobject_cast<QDialog*>(dialog)) {
+                box->reject();
+            }
+            return;
+        }
+        m_steps.takeFirst()(dialog);
+    }
+
+    QList<Step> m_steps;
+    QTimer m_timer;
+    QPointer<QWidget> m_handled;
+};
+
+template <typename T>
+T* control(QWidget* window, const QString& name) {
+    auto* found = window->findChild<T*>(name);
+    if (found == nullptr) {
+        qFatal("no control %s", qPrintable(name));
+    }
+    return found;
+}
+
+QString textOf(QWidget* window, const QString& name) {
+    return control<QLabel>(window, name)->text();
+}
+
+void clickTab(QWidget* window, int tab) {
+    QTabBar* bar = control<QTabWidget>(window, "SSTab2")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+}
+
+void clickButton(QWidget* window, const QString& name) {
+    QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton);
+}
+
+// Replaces the file dialog's file name by `name` as typed keys, then presses Enter.
+ModalScript::Step typeFileName(const QString& name) {
+    return [name](QWidget* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(edit != nullptr);
+        // As for a user typing there: with the focus elsewhere the dialog would keep the preset
+        // file selected besides the typed one.
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+}
+
+ModalScript::Step pressEscape() {
+    return [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); };
+}
+
+// Remembers the message text and closes the box with its button.
+ModalScript::Step readMessage(QString& text) {
+    return [&text](QWidget* dialog) {
+        text = control<QPlainTextEdit>(dialog, "TextMsg")->toPlainText();
+        clickButton(dialog, "AMsgExit");
+    };
+}
+
+TransactionRecord record(int fund, TransactionType type, Money price, Money shares, Money fees,
+                         Money bookValue, QDate date) {
+    TransactionRecord entry;
+    entry.fundNumber = std::int16_t(fund);
+    entry.type = type;
+    entry.sharePrice = price;
+    entry.shares = shares;
+    entry.fees = fees;
+    entry.bookValue = bookValue;
+    entry.tradeDate = date;
+    return entry;
+}
+
+// Two funds, added out of name order, and three records.
+void writeSampleDatabase(const QString& path) {
+    FundDatabase database;
+    database.addFund("Zeta Growth");
+    database.addFund("Alpha Income");
+    const Money ten = Money::fromInteger(10), hundred = Money::fromInteger(100);
+    QVERIFY(database.addRecord(record(1, TransactionType::Bought, ten, hundred, Money(),
+                                      Money::fromInteger(1000), QDate(2001, 3, 5))));
+    QVERIFY(
+        database.addRecord(record(2, TransactionType::Bought, ten, hundred, Money::fromInteger(50),
+                                  Money::fromInteger(1050), QDate(2002, 1, 9))));
+    QVERIFY(database.addRecord(record(2, TransactionType::Sold, ten, -hundred, Money(),
+                                      Money::fromInteger(-1000), QDate(2003, 7, 1))));
+    QVERIFY(writeTqdFile(path, database));
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+}  // namespace
+
+class TestTqManagement : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void opensOnEntryTabWithEmptyDatabase();
+    void openReadsTypedFileName_data();
+    void openReadsTypedFileName();
+    void openOffersLowerCaseExtension();
+    void unreadableFileEmptiesManager_data();
+    void unreadableFileEmptiesManager();
+    void cancelledDialogChangesNothing_data();
+    void cancelledDialogChangesNothing();
+    void saveWritesTypedFileName_data();
+    void saveWritesTypedFileName();
+    void failedSaveKeepsChangedFlag();
+    void tabsNeedRecords_data();
+    void tabsNeedRecords();
+    void helpToggleRestoresListing();
+    void tabChangeClosesHelp();
+    void printNeedsReport();
+    void exitWithUnsavedRecordsAsks_data();
+    void exitWithUnsavedRecordsAsks();
+    void exitWithoutUnsavedRecordsAsksNothing_data();
+    void exitWithoutUnsavedRecordsAsksNothing();
+
+private:
+    // Opens the sample database through the Open file tab and its dialog.
+    void openSample();
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_sample;
+    QPointer<TqManagement> m_window;
+};
+
+void TestTqManagement::init() {
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    // The dialog starts in the program's folder, the current one.
+    QVERIFY(QDir::setCurrent(m_folder->path()));
+    m_sample = m_folder->filePath("Sample.TQD");
+    writeSampleDatabase(m_sample);
+    m_window = new TqManagement;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestTqManagement::cleanup() {
+    delete m_window;
+    fundDatabase().reset();
+    fundDatabase().setChangedFlag(0);
+    QDir::setCurrent(QDir::tempPath());
+    m_folder.reset();
+}
+
+void TestTqManagement::openSample() {
+    ModalScript script({typeFileName("Sample.TQD")});
+    clickTab(m_window, 0);
+    QCOMPARE(script.seen, QStringList{"QFileDialog"});
+    QCOMPARE(fundDatabase().recordCount(), 3);
+}
+
+void TestTqManagement::opensOnEntryTabWithEmptyDatabase() {
+    // Whatever an earlier visit left behind is gone when the manager opens.
+    delete m_window;
+    fundDatabase().addFund("Left over");
+    fundDatabase().setChangedFlag(1);
+    fundDatabase().setDatabaseName("Old.TQD");
+    programState().work.reportTexts[1] = "old listing";
+    m_window = new TqManagement;
+    m_window->show();
+
+    QCOMPARE(m_window->windowTitle(), "Investment manager");
+    auto* tabs = control<QTabWidget>(m_window, "SSTab2");
+    QCOMPARE(tabs->currentIndex(), 2);
+    QCOMPARE(tabs->currentWidget()->objectName(), "AllFramesIM_2");
+    QCOMPARE(programState().work.previousTab, 2);
+    QCOMPARE(programState().dialogs.dialogAnchor, 2);
+    QCOMPARE(programState().work.inputStore, std::vector<Money>(6));
+    QCOMPARE(fundDatabase().fundCount(), 0);
+    QCOMPARE(fundDatabase().changedFlag(), 0);
+
+    auto* funds = control<QComboBox>(m_window, "EFunds");
+    QCOMPARE(funds->count(), 0);
+    QCOMPARE(funds->currentText(), "Click dn/arrow for funds list");
+    QCOMPARE(textOf(m_window, "ENumFunds"), "Funds:  0");
+    QCOMPARE(textOf(m_window, "ENumRec"), "Records:  0");
+    QCOMPARE(textOf(m_window, "EDbaseName"), "Database: ");
+    QVERIFY(control<QPlainTextEdit>(m_window, "EResults")->toPlainText().isEmpty());
+    auto* types = control<QComboBox>(m_window, "ETransType");
+    QCOMPARE(types->count(), 6);
+    QCOMPARE(types->itemText(3), "Dividend Shares");
+    QVERIFY(types->currentText().isEmpty());
+}
+
+void TestTqManagement::openReadsTypedFileName_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("upper-case extension") << "Sample.TQD";
+    QTest::newRow("lower-case extension") << "copy.tqd";
+}
+
+void TestTqManagement::openReadsTypedFileName() {
+    QFETCH(QString, fileName);
+    if (fileName != "Sample.TQD") {
+        QVERIFY(QFile::copy(m_sample, m_folder->filePath(fileName)));
+    }
+    QString startFolder, presetName;
+    ModalScript script({[&](QWidget* dialog) {
+        auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
+        startFolder = fileDialog->directory().absolutePath();
+        presetName = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+        typeFileName(fileName)(dialog);
+    }});
+    clickTab(m_window, 0);
+
+    QCOMPARE(script.seen, QStringList{"QFileDialog"});
+    QCOMPARE(startFolder, QDir(m_folder->path()).absolutePath());
+    QVERIFY(presetName.isEmpty());
+    QCOMPARE(control<QTabWidget>(m_window, "SSTab2")->currentIndex(), 2);
+    // The refresh sorted the funds by name.
+    auto* funds = control<QComboBox>(m_window, "EFunds");
+    QCOMPARE(funds->count(), 2);
+    QCOMPARE(funds->itemText(0), "Alpha Income");
+    QCOMPARE(funds->itemText(1), "Zeta Growth");
+    QCOMPARE(funds->currentText(), "Click dn/arrow for funds list");
+    QCOMPARE(textOf(m_window, "ENumFunds"), "Funds:  2");
+    QCOMPARE(textOf(m_window, "ENumRec"), "Records:  3");
+    QCOMPARE(textOf(m_window, "EDbaseName"), "Database: " + fileName);
+    QCOMPARE(fundDatabase().changedFlag(), 0);
+    QCOMPARE(programState().manager.fileDialogMode, 0);
+    QVERIFY(programState().manager.chosenPath.isEmpty());
+}
+
+void TestTqManagement::openOffersLowerCaseExtension() {
+    writeBytes(m_folder->filePath("other.txt"), "x");
+    QVERIFY(QFile::copy(m_sample, m_folder->filePath("lower.tqd")));
+    QStringList listed;
+    ModalScript script({[&](QWidget* dialog) {
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        const QModelIndex folder = model->index(m_folder->path());
+        // The model lists the folder in the background; the comparison below tells a failure.
+        if (!QTest::qWaitFor([&] { return model->rowCount(folder) >= 2; }, 2000)) {
+            qWarning("the file list did not fill");
+        }
+        for (int row = 0; row < model->rowCount(folder); ++row) {
+            listed << model->fileName(model->index(row, 0, folder));
+        }
+        pressEscape()(dialog);
+    }});
+    clickTab(m_window, 0);
+    listed.sort();
+    QCOMPARE(listed, (QStringList{"Sample.TQD", "lower.tqd"}));
+}
+
+void TestTqManagement::unreadableFileEmptiesManager_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("fewer records than the header says") << QByteArray(
+        "3,1,\"All Records\",\"31\"\r\n\"Alpha\",\" 1\"\r\n"
+        "1,10,100,0,0,1000,\"B\",#2001-03-05#\r\n"
+        "1,10,100,0,0,1000,\"B\",#2001-03-06#\r\n");
+    QTest::newRow("not a database") << QByteArray("hello\r\n");
+    QTest::newRow("empty file") << QByteArray();
+}
+
+void TestTqManagement::unreadableFileEmptiesManager() {
+    QFETCH(QByteArray, bytes);
+    openSample();
+    writeBytes(m_folder->filePath("Bad.TQD"), bytes);
+    QString message;
+    ModalScript script({typeFileName("Bad.TQD"), readMessage(message)});
+    clickTab(m_window, 0);
+
+    QCOMPARE(script.seen, (QStringList{"QFileDialog", "AMsgbox"}));
+    QCOMPARE(message, MessageText(13));
+    QCOMPARE(fundDatabase().fundCount(), 0);
+    QCOMPARE(fundDatabase().recordCount(), 0);
+    QCOMPARE(control<QComboBox>(m_window, "EFunds")->count(), 0);
+    QCOMPARE(textOf(m_window, "ENumFunds"), "Funds:  0");
+    QCOMPARE(textOf(m_window, "ENumRec"), "Records:  0");
+    QCOMPARE(textOf(m_window, "EDbaseName"), "Database: ");
+}
+
+void TestTqManagement::cancelledDialogChangesNothing_data() {
+    QTest::addColumn<int>("tab");
+    QTest::newRow("open") << 0;
+    QTest::newRow("save") << 1;
+}
+
+void TestTqManagement::cancelledDialogChangesNothing() {
+    QFETCH(int, tab);
+    openSample();
+    FundDatabase& database = fundDatabase();
+    const Money one = Money::fromInteger(1);
+    QVERIFY(database.addRecord(
+        record(1, TransactionType::FeeCash, Money(), Money(), one, one, QDate(2004, 2, 2))));
+    const int records = database.recordCount();
+    const QStringList filesBefore = QDir(m_folder->path()).entryList(QDir::Files);
+
+    ModalScript script({pressEscape()});
+    clickTab(m_window, tab);
+
+    QCOMPARE(script.seen, QStringList{"QFileDialog"});
+    QCOMPARE(database.recordCount(), records);
+    QCOMPARE(database.changedFlag(), 1);
+    QCOMPARE(database.databaseName(), "Sample.TQD");
+    QCOMPARE(textOf(m_window, "EDbaseName"), "Database: Sample.TQD");
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), filesBefore);
+    QCOMPARE(control<QTabWidget>(m_window, "SSTab2")->currentIndex(), 2);
+    QCOMPARE(programState().manager.fileDialogMode, 0);
+}
+
+void TestTqManagement::saveWritesTypedFileName_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("extension added") << "Saved"
+                                     << "Saved.TQD";
+    QTest::newRow("own extension kept") << "saved.tqd"
+                                        << "saved.tqd";
+}
+
+void TestTqManagement::saveWritesTypedFileName() {
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    openSample();
+    const Money fee = Money::fromInteger(25);
+    QVERIFY(fundDatabase().addRecord(
+        record(2, TransactionType::FeeCash, Money(), Money(), fee, fee, QDate(2000, 1, 1))));
+    QString presetName;
+    ModalScript script({[&](QWidget* dialog) {
+        presetName = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+        typeFileName(typed)(dialog);
+    }});
+    clickTab(m_window, 1);
+
+    QCOMPARE(script.seen, QStringList{"QFileDialog"});
+    QCOMPARE(presetName, "Sample.TQD");
+    QCOMPARE(fundDatabase().changedFlag(), 0);
+    QCOMPARE(textOf(m_window, "EDbaseName"), "Database: " + written);
+    QCOMPARE(control<QTabWidget>(m_window, "SSTab2")->currentIndex(), 2);
+    FundDatabase reread;
+    QVERIFY(readTqdFile(m_folder->filePath(written), reread));
+    QCOMPARE(reread.recordCount(), 4);
+    QCOMPARE(reread.fundName(1), "Alpha Income");
+    QCOMPARE(reread.record(1).fees, fee);
+}
+
+void TestTqManagement::failedSaveKeepsChangedFlag() {
+    openSample();
+    fundDatabase().setChangedFlag(1);
+    const QString path = m_folder->filePath("missing folder/Saved.TQD");
+    QString message;
+    ModalScript script({typeFileName(path), readMessage(message)});
+    clickTab(m_window, 1);
+
+    QCOMPARE(script.seen, (QStringList{"QFileDialog", "AMsgbox"}));
+    QCOMPARE(message, MessageText(25));
+    QCOMPARE(fundDatabase().changedFlag(), 1);
+    QCOMPARE(fundDatabase().recordCount(), 3);
+    QCOMPARE(textOf(m_window, "EDbaseName"), "Database: Sample.TQD");
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestTqManagement::tabsNeedRecords_data() {
+    QTest::addColumn<int>("tab");
+    QTest::newRow("save file") << 1;
+    QTest::newRow("display data") << 3;
+    QTest::newRow("current value") << 4;
+}
+
+void TestTqManagement::tabsNeedRecords() {
+    QFETCH(int, tab);
+    // A fund alone is not enough.
+    fundDatabase().addFund("Empty fund");
+    QString message;
+    ModalScript script({readMessage(message)});
+    clickTab(m_window, tab);
+
+    QCOMPARE(script.seen, QStringList{"AMsgbox"});
+    QCOMPARE(message, MessageText(15));
+    QCOMPARE(control<QTabWidget>(m_window, "SSTab2")->currentIndex(), 2);
+    QCOMPARE(control<QComboBox>(m_window, "EFunds")->count(), 1);
+    QCOMPARE(programState().work.previousTab, 2);
+}
+
+void TestTqManagement::helpToggleRestoresListing() {
+    auto* results = control<QPlainTextEdit>(m_window, "EResults");
+    auto* help = control<QPushButton>(m_window, "EHelp");
+    // The report box shows line ends as "\n".
+    auto asShown = [](QString text) { return text.replace(LineBreak, "\n"); };
+    const QString listing =
+        "Trans-         Trade" + LineBreak + "Bought    " + LineBreak + "Total:";
+    programState().work.reportTexts[1] = listing;
+    results->setPlainText(listing);
+
+    clickButton(m_window, "EHelp");
+    QCOMPARE(help->text(), "Close &Help");
+    const QString shown = results->toPlainText();
+    QVERIFY(shown.startsWith("On startup Funds: 0."));
+    QVERIFY(shown.contains("\n      Bought       " +
+                           FormatPattern(QDate::currentDate(), "Short Date") + "     10.00"));
+    QCOMPARE(asShown(programState().work.reportTexts[2]), shown);
+
+    clickButton(m_window, "EHelp");
+    QCOMPARE(help->text(), "&Help");
+    QCOMPARE(results->toPlainText(), asShown(listing));
+    QVERIFY(programState().work.reportTexts[2].isEmpty());
+}
+
+void TestTqManagement::tabChangeClosesHelp() {
+    openSample();
+    clickButton(m_window, "EHelp");
+    ModalScript script;
+    clickTab(m_window, 3);
+    clickTab(m_window, 2);
+
+    QVERIFY(script.seen.isEmpty());
+    QCOMPARE(control<QPushButton>(m_window, "EHelp")->text(), "&Help");
+    QVERIFY(control<QPlainTextEdit>(m_window, "EResults")->toPlainText().isEmpty());
+    QVERIFY(programState().work.reportTexts[2].isEmpty());
+    QCOMPARE(control<QComboBox>(m_window, "EFunds")->currentText(),
+             "Click dn/arrow for funds list");
+}
+
+void TestTqManagement::printNeedsReport() {
+    QString message;
+    ModalScript script({readMessage(message)});
+    clickButton(m_window, "EPrint");
+    QCOMPARE(script.seen, QStringList{"AMsgbox"});
+    QCOMPARE(message, MessageText(2));
+}
+
+void TestTqManagement::exitWithUnsavedRecordsAsks_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("exitButton");  // empty: the window's close box
+    QTest::addColumn<bool>("goBack");
+    for (bool goBack : {true, false}) {
+        const char* answer = goBack ? "yes" : "no";
+        QTest::addRow("EExit %s", answer) << 2 << "EExit" << goBack;
+        QTest::addRow("DExit %s", answer) << 3 << "DExit" << goBack;
+        QTest::addRow("CVExit %s", answer) << 4 << "CVExit" << goBack;
+        QTest::addRow("close box %s", answer) << 2 << "" << goBack;
+    }
+}
+
+void TestTqManagement::exitWithUnsavedRecordsAsks() {
+    QFETCH(int, tab);
+    QFETCH(QString, exitButton);
+    QFETCH(bool, goBack);
+    openSample();
+    fundDatabase().setChangedFlag(1);
+    clickTab(m_window, tab);
+
+    QString question;
+    ModalScript script({[&](QWidget* dialog) {
+        question = control<QLabel>(dialog, "Label1")->text();
+        clickButton(dialog, goBack ? "AllYes" : "AllNo");
+    }});
+    if (exitButton.isEmpty()) {
+        m_window->close();
+    } else {
+        clickButton(m_window, exitButton);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(script.seen, QStringList{"AllYesNo"});
+    QVERIFY(question.contains("File changed. Sample.TQD file in memory will be erased."));
+    if (goBack) {
+        QVERIFY(m_window != nullptr);
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(fundDatabase().recordCount(), 3);
+        QCOMPARE(fundDatabase().changedFlag(), 1);
+        QCOMPARE(control<QTabWidget>(m_window, "SSTab2")->currentIndex(), tab);
+    } else {
+        QVERIFY(m_window == nullptr);
+        QCOMPARE(fundDatabase().recordCount(), 0);
+        QCOMPARE(fundDatabase().fundCount(), 0);
+        QCOMPARE(fundDatabase().changedFlag(), 0);
+        QVERIFY(fundDatabase().databaseName().isEmpty());
+    }
+}
+
+void TestTqManagement::exitWithoutUnsavedRecordsAsksNothing_data() {
+    QTest::addColumn<bool>("openFile");
+    QTest::newRow("opened and unchanged") << true;
+    QTest::newRow("changed but no records") << false;
+}
+
+void TestTqManagement::exitWithoutUnsavedRecordsAsksNothing() {
+    QFETCH(bool, openFile);
+    if (openFile) {
+        openSample();
+    } else {
+        fundDatabase().addFund("No records yet");
+        fundDatabase().setChangedFlag(1);
+    }
+    ModalScript script;
+    clickButton(m_window, "EExit");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(script.seen.isEmpty());
+    QVERIFY(m_window == nullptr);
+    QCOMPARE(fundDatabase().fundCount(), 0);
+    QCOMPARE(fundDatabase().changedFlag(), 0);
+}
+
+QTEST_MAIN(TestTqManagement)
+#include "tst_tq_management.moc"
