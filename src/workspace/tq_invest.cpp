@@ -1,17 +1,131 @@
 #include "workspace/tq_invest.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "calculators/compound_gain_frame.h"
+#include "calculators/invested_growth_frame.h"
+#include "shell/dialogs.h"
+#include "shell/report_font.h"
+#include "state/currency_setting.h"
 #include "state/program_state.h"
+#include "workspace/calculator_frame.h"
+#include "workspace/calculator_state.h"
+#include "workspace/how_to_use.h"
+
+namespace {
+
+constexpr int InvestedGrowthTab = 2;
+constexpr int CompoundGainTab = 4;
+constexpr int NoDataToGraphMessage = 4;
+
+const char* const TabCaptions[] = {"Pension growth", "Mortgage tables", "Invested growth",
+                                   "Retired income", "Compound gain",   "Capital required"};
+
+QPlainTextEdit* makeResultsBox(QWidget* parent) {
+    auto* results = new QPlainTextEdit(parent);
+    results->setObjectName("Results");
+    results->setReadOnly(true);
+    results->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    results->setFont(reportFont(8.25));
+    results->setLineWrapMode(QPlainTextEdit::NoWrap);
+    results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    results->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    results->setFixedWidth(340);  // room for a 45-character report line
+    results->setMinimumHeight(520);
+    return results;
+}
+
+}  // namespace
 
 TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
     setObjectName("TqInvest");
     setWindowTitle("Calculations");
     setAttribute(Qt::WA_DeleteOnClose);
-    programState().dialogs.dialogAnchor = 1;
-    auto* exit = new QPushButton("E&xit to menu", this);
-    exit->setObjectName("ExitProgram");
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
-    (new QVBoxLayout(this))->addWidget(exit);
+
+    m_results = makeResultsBox(this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName("SSTab1");
+    m_calculators[InvestedGrowthTab] = new InvestedGrowthFrame(m_results);
+    m_calculators[CompoundGainTab] = new CompoundGainFrame(m_results);
+    for (int tab = 0; tab < TabCount; ++tab) {
+        // The calculators still to come show an empty frame.
+        m_frames[tab] = m_calculators[tab] != nullptr ? m_calculators[tab] : new QFrame;
+        m_frames[tab]->setObjectName(QString("FrameAll_%1").arg(tab));
+        m_frames[tab]->hide();
+        auto* page = new QWidget;
+        (new QVBoxLayout(page))->addWidget(m_frames[tab]);
+        m_tabs->addTab(page, TabCaptions[tab]);
+    }
+
+    auto* resultsLabel = new QLabel(QString(44, u' ') + "Results", this);
+    auto addButton = [this](const char* name, const QString& caption, auto slot) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        connect(button, &QPushButton::clicked, this, slot);
+        return button;
+    };
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(addButton("ExitProgram", "E&xit to menu", &QWidget::close));
+    buttons->addWidget(addButton("HowToUse", "How to &use", &TqInvest::onHowToUse));
+    buttons->addWidget(addButton("AllGraphs", "&Graph", &TqInvest::onAllGraphs));
+    buttons->addWidget(addButton("ClearResults", "Clear &results", &TqInvest::onClearResults));
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(m_tabs, 0, 0, 2, 1);
+    layout->addWidget(resultsLabel, 0, 1);
+    layout->addWidget(m_results, 1, 1);
+    layout->addLayout(buttons, 2, 0, 1, 2);
+
+    // Load: every visit starts on Invested growth with its defaults.
+    ProgramState& state = programState();
+    state.dialogs.dialogAnchor = 1;
+    state.work.inputStore = std::vector<Money>(state.work.inputStore.size());
+    state.currencySymbol = storedCurrencySymbol();
+    m_frames[InvestedGrowthTab]->show();
+    state.work.previousTab = 0;
+    connect(m_tabs, &QTabWidget::currentChanged, this, &TqInvest::ChangeSSTab);
+    m_tabs->setCurrentIndex(InvestedGrowthTab);
+}
+
+void TqInvest::ChangeSSTab() {
+    m_results->clear();
+    ResetCalculatorState();
+    const int selected = m_tabs->currentIndex();
+    WorkWindowState& work = programState().work;
+    m_frames[work.previousTab]->hide();
+    m_frames[selected]->show();
+    work.previousTab = std::int16_t(selected);
+    if (m_calculators[selected] != nullptr) {
+        m_calculators[selected]->applyDefaults();
+    }
+}
+
+void TqInvest::onHowToUse() {
+    WorkWindowState& work = programState().work;
+    work.reportTexts[1] = HowToUseText();
+    work.helpShown = 1;
+    m_results->setPlainText(work.reportTexts[1]);
+}
+
+void TqInvest::onClearResults() {
+    m_results->clear();
+    ClearCalculatorReport();
+}
+
+void TqInvest::onAllGraphs() {
+    if (m_results->toPlainText().isEmpty() || programState().chart.chartPointCount == 0) {
+        ShowMessage(NoDataToGraphMessage, this);
+        return;
+    }
+    showChartWindow();
+}
+
+void TqInvest::showChartWindow() {
+    // The chart window TqGraph opens here, modally, once it exists.
 }

@@ -1,11 +1,33 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
-// The calculator workspace. A top-level window that deletes itself on close; the start menu
-// shows itself again when it is destroyed.
+class CalculatorFrame;
+class QPlainTextEdit;
+class QTabWidget;
+
+// The calculator workspace: six calculators on the tabs of SSTab1, sharing the Results box.
+// A top-level window that deletes itself on close; the start menu shows itself again when it is
+// destroyed.
 class TqInvest : public QWidget {
     Q_OBJECT
 public:
     explicit TqInvest(QWidget* parent = nullptr);
+
+private:
+    static constexpr int TabCount = 6;
+
+    // The tab set-up: throws the previous calculator's state away and shows the selected one
+    // with its defaults.
+    void ChangeSSTab();
+    void onHowToUse();
+    void onClearResults();
+    void onAllGraphs();
+    void showChartWindow();
+
+    QTabWidget* m_tabs;
+    QPlainTextEdit* m_results;
+    std::array<QWidget*, TabCount> m_frames{};
+    std::array<CalculatorFrame*, TabCount> m_calculators{};  // null for a tab not yet built
 };

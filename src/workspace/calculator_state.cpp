@@ -1,0 +1,28 @@
+#include "workspace/calculator_state.h"
+
+#include "state/program_state.h"
+
+namespace {
+constexpr int CalculatorInputCount = 9;  // InputStore 0..8
+}
+
+void ResetCalculatorState() {
+    ProgramState& state = programState();
+    WorkWindowState& work = state.work;
+    work.calcOption = 0;
+    work.helpShown = 0;
+    work.comparisonCount = 0;
+    state.inputBox.editedFlag = 0;
+    state.chart.chartPointCount = 0;
+    state.chart.chartSource = 0;
+    work.workTable = MoneyTable(WorkWindowState::WorkRows, WorkWindowState::WorkColumns);
+    work.chartTable = MoneyTable(WorkWindowState::ChartRows, WorkWindowState::ChartColumns);
+    work.inputStore = std::vector<Money>(CalculatorInputCount);
+    work.reportTexts = {};
+}
+
+void ClearCalculatorReport() {
+    WorkWindowState& work = programState().work;
+    work.reportTexts = {};
+    work.comparisonCount = 0;
+}

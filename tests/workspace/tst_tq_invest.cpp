@@ -1,0 +1,283 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include "message_recorder.h"
+#include "shell/formatting.h"
+#include "state/currency_setting.h"
+#include "state/program_state.h"
+#include "workspace/how_to_use.h"
+#include "workspace/tq_invest.h"
+
+namespace {
+
+constexpr int InvestedGrowthTab = 2;
+constexpr int CompoundGainTab = 4;
+
+// What the Results box shows for a report text: the document keeps lines, not line ends.
+QString shownAs(QString report) {
+    return report.replace(LineBreak, "\n");
+}
+
+}  // namespace
+
+class TestTqInvest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void opensOnInvestedGrowthWithDefaults();
+    void resultsBoxTakesNoTyping();
+    void tabChangeResets_data();
+    void tabChangeResets();
+    void howToUseThenPrint_data();
+    void howToUseThenPrint();
+    void howToUseThenCalculate();
+    void clearResultsKeepsChart();
+    void graphGuard_data();
+    void graphGuard();
+    void currencySymbolFromSetting_data();
+    void currencySymbolFromSetting();
+    void leaving_data();
+    void leaving();
+
+private:
+    void open();
+    template <typename T = QWidget>
+    T* control(const char* name) {
+        T* found = m_window->findChild<T*>(name);
+        if (found == nullptr) {
+            qFatal("no control named %s", name);
+        }
+        return found;
+    }
+    void clickTab(int tab) {
+        QTabBar* bar = control<QTabWidget>("SSTab1")->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    }
+    void click(const char* name) { QTest::mouseClick(control(name), Qt::LeftButton); }
+    void typeInto(const char* name, const QString& keys) {
+        click(name);
+        QTest::keyClicks(control(name), keys);
+    }
+    QString results() { return control<QPlainTextEdit>("Results")->toPlainText(); }
+
+    QPointer<TqInvest> m_window;
+};
+
+void TestTqInvest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    // No printer can be found, so a test that gets past a print guard prints nothing real.
+    qputenv("CUPS_SERVER", "/nonexistent/fennimar-test.sock");
+}
+
+void TestTqInvest::init() {
+    QSettings().clear();
+    programState() = ProgramState();
+}
+
+void TestTqInvest::cleanup() {
+    delete m_window;
+}
+
+void TestTqInvest::open() {
+    m_window = new TqInvest;
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void TestTqInvest::opensOnInvestedGrowthWithDefaults() {
+    programState().work.previousTab = 4;
+    programState().work.inputStore[2] = Money::fromInteger(5);
+    open();
+    auto* tabs = control<QTabWidget>("SSTab1");
+    QCOMPARE(tabs->currentIndex(), InvestedGrowthTab);
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        auto* frame = control(qPrintable(QString("FrameAll_%1").arg(tab)));
+        QCOMPARE(frame->isHidden(), tab != InvestedGrowthTab);
+        QVERIFY(tabs->widget(tab)->isAncestorOf(frame));
+    }
+    QCOMPARE(programState().work.previousTab, InvestedGrowthTab);
+    QCOMPARE(programState().dialogs.dialogAnchor, 1);
+    QCOMPARE(control<QLineEdit>("IGInEachContrib")->text(), "    $1,000.00");
+    QCOMPARE(programState().work.inputStore[2].toDouble(), 1000.0);
+    QCOMPARE(results(), QString());
+}
+
+void TestTqInvest::resultsBoxTakesNoTyping() {
+    open();
+    click("HowToUse");
+    auto* box = control<QPlainTextEdit>("Results");
+    const QString before = box->toPlainText();
+    click("Results");
+    QTest::keyClicks(box, "123");
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(box->toPlainText(), before);
+    QCOMPARE(box->textCursor().selectedText().size(), before.size());  // yet it can be selected
+    QVERIFY(box->height() > box->width());
+    QVERIFY(QFontInfo(box->font()).fixedPitch());
+}
+
+void TestTqInvest::tabChangeResets_data() {
+    QTest::addColumn<bool>("leaveTheBox");
+    QTest::newRow("after a calculation") << true;
+    QTest::newRow("with a figure typed, box not left") << false;
+}
+
+void TestTqInvest::tabChangeResets() {
+    QFETCH(bool, leaveTheBox);
+    open();
+    typeInto("IGInEachContrib", "5");
+    if (leaveTheBox) {
+        click("IGCalculate");
+        QVERIFY(!results().isEmpty());
+    }
+
+    clickTab(CompoundGainTab);
+    const ProgramState& state = programState();
+    QCOMPARE(results(), QString());
+    QCOMPARE(state.work.reportTexts, (std::array<QString, 4>{}));
+    QCOMPARE(state.work.comparisonCount, 0);
+    QCOMPARE(state.work.helpShown, 0);
+    QCOMPARE(state.chart.chartPointCount, 0);
+    QCOMPARE(state.chart.chartSource, 0);
+    QCOMPARE(state.inputBox.editedFlag, 0);
+    QCOMPARE(state.work.previousTab, CompoundGainTab);
+    QVERIFY(control("FrameAll_2")->isHidden());
+    QCOMPARE(control<QLineEdit>("CGInValueNow")->text(), "   $20,000.00");
+    QCOMPARE(state.work.inputStore[2].toDouble(), 20000.0);
+
+    clickTab(InvestedGrowthTab);
+    QCOMPARE(control<QLineEdit>("IGInEachContrib")->text(), "    $1,000.00");
+    QCOMPARE(state.work.inputStore[2].toDouble(), 1000.0);
+    QVERIFY(control("FrameAll_4")->isHidden());
+}
+
+void TestTqInvest::howToUseThenPrint_data() {
+    QTest::addColumn<bool>("howToUseFirst");
+    QTest::newRow("empty Results") << false;
+    QTest::newRow("after How to use") << true;
+}
+
+void TestTqInvest::howToUseThenPrint() {
+    QFETCH(bool, howToUseFirst);
+    open();
+    if (howToUseFirst) {
+        click("HowToUse");
+        const QString help = programState().work.reportTexts[1];
+        QVERIFY(help.startsWith("        Fennimar v3.5" + LineBreak));
+        QVERIFY(!help.endsWith(LineBreak));
+        QCOMPARE(results(), shownAs(help));
+        QCOMPARE(programState().work.helpShown, 1);
+    }
+    MessageRecorder recorder;
+    click("IGPrint");
+    // Past the guard the printer is asked for element 1 (element 2 would win, and is empty); it
+    // reports that there is no printer.
+    QCOMPARE(recorder.shown().contains(1), !howToUseFirst);
+    QCOMPARE(recorder.shown().size(), 1);
+    QCOMPARE(programState().work.reportTexts[2], QString());
+}
+
+void TestTqInvest::howToUseThenCalculate() {
+    open();
+    click("HowToUse");
+    click("IGCalculate");
+    QVERIFY(!results().isEmpty());
+    QVERIFY(!results().contains("Fennimar v3.5"));
+    QCOMPARE(results(), shownAs(programState().work.reportTexts[1]));
+}
+
+void TestTqInvest::clearResultsKeepsChart() {
+    open();
+    clickTab(CompoundGainTab);
+    click("CGCalculate");
+    click("CGCalculate");
+    const ChartHandOver chart = programState().chart;
+    QCOMPARE(programState().work.comparisonCount, 2);
+    QVERIFY(chart.chartPointCount > 0);
+
+    click("ClearResults");
+    QCOMPARE(results(), QString());
+    QCOMPARE(programState().work.reportTexts, (std::array<QString, 4>{}));
+    QCOMPARE(programState().work.comparisonCount, 0);
+    QCOMPARE(programState().chart.chartPointCount, chart.chartPointCount);
+    QCOMPARE(programState().chart.chartSource, chart.chartSource);
+}
+
+void TestTqInvest::graphGuard_data() {
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("nothing calculated") << QStringList() << true;
+    QTest::newRow("after Calculate") << QStringList{"CGCalculate"} << false;
+    QTest::newRow("Calculate, then Clear results")
+        << QStringList{"CGCalculate", "ClearResults"} << true;
+    QTest::newRow("Calculate, then How to use") << QStringList{"CGCalculate", "HowToUse"} << false;
+    QTest::newRow("How to use alone") << QStringList{"HowToUse"} << true;
+    QTest::newRow("Calculate, then another tab") << QStringList{"CGCalculate", "tab 2"} << true;
+}
+
+void TestTqInvest::graphGuard() {
+    QFETCH(QStringList, clicks);
+    QFETCH(bool, refused);
+    open();
+    clickTab(CompoundGainTab);
+    for (const QString& name : clicks) {
+        if (name == "tab 2") {
+            clickTab(InvestedGrowthTab);
+        } else {
+            click(qPrintable(name));
+        }
+    }
+    MessageRecorder recorder;
+    click("AllGraphs");
+    QCOMPARE(recorder.shown(), refused ? QList<int>{4} : QList<int>());
+}
+
+void TestTqInvest::currencySymbolFromSetting_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("pound") << QStringLiteral("\u00a3") << QStringLiteral("    \u00a31,000.00");
+    QTest::newRow("unset") << QString() << "    $1,000.00";
+}
+
+void TestTqInvest::currencySymbolFromSetting() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    if (!stored.isEmpty()) {
+        storeCurrencySymbol(stored);
+    }
+    programState().currencySymbol = "?";
+    open();
+    QCOMPARE(control<QLineEdit>("IGInEachContrib")->text(), shown);
+}
+
+void TestTqInvest::leaving_data() {
+    QTest::addColumn<bool>("byCloseBox");
+    QTest::newRow("Exit to menu") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestTqInvest::leaving() {
+    QFETCH(bool, byCloseBox);
+    open();
+    if (byCloseBox) {
+        m_window->close();
+    } else {
+        click("ExitProgram");
+    }
+    QTRY_VERIFY(m_window.isNull());
+}
+
+QTEST_MAIN(TestTqInvest)
+#include "tst_tq_invest.moc"
