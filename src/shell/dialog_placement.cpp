@@ -14,6 +14,8 @@ QPoint DialogOffsetTwips(PlacedDialog dialog, int dialogAnchor) {
             return QPoint(3550, 3400);
         case PlacedDialog::LineInput:
             return QPoint(3400, 3500);
+        case PlacedDialog::RecordNumberInput:
+            return QPoint(3600, 3500);
     }
     return QPoint();
 }

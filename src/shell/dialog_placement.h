@@ -7,7 +7,7 @@ class QWidget;
 
 // Offsets of the program's dialogs from the top-left corner of the work window in use, in twips
 // (1/1440 inch).
-enum class PlacedDialog { Message, Question, LineInput };
+enum class PlacedDialog { Message, Question, LineInput, RecordNumberInput };
 QPoint DialogOffsetTwips(PlacedDialog dialog, int dialogAnchor);
 
 // Where a dialog of `frame` size goes when asked for `wanted`: pulled back inside `screen` so

@@ -15,6 +15,7 @@ struct DialogHandOver {
     std::int16_t dialogAnchor = 0;    // DialogAnchor: 1 calculator workspace, 2 investment manager
     QString recordNumberText;         // RecordNumberText, shown in question 4
     QString databaseName;             // DatabaseName, shown in question 3
+    QString dialogAnswer;             // DialogAnswer: typed record number, empty when cancelled
 };
 
 // Two-dimensional Money table with fixed bounds, indexed [row][column].

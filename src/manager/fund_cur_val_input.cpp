@@ -1,0 +1,118 @@
+#include "manager/fund_cur_val_input.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/dialog_placement.h"
+#include "state/program_state.h"
+#include "workspace/key_filters.h"
+
+namespace {
+void emptyClipboard() {
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+}
+}  // namespace
+
+FundCurValInput::FundCurValInput(QWidget* workWindow)
+    : QDialog(workWindow), m_correcting(programState().manager.editMode == 1) {
+    setObjectName("FundCurValInput");
+    setWindowTitle("Input ");
+
+    auto* prompt = new QLabel(m_correcting ? QStringLiteral("Correct record number: ")
+                                           : QStringLiteral("Delete record number: "),
+                              this);
+    prompt->setObjectName("Label1");
+
+    m_number = new QLineEdit(this);
+    m_number->setObjectName("CurVal");
+    m_number->installEventFilter(this);
+    QPalette green = m_number->palette();
+    green.setColor(QPalette::Base, QColor(128, 255, 128));
+    m_number->setPalette(green);
+
+    m_accept = new QPushButton("&OK", this);
+    m_accept->setObjectName("Accept");
+    connect(m_accept, &QPushButton::clicked, this, [this] {
+        programState().dialogs.dialogAnswer = m_number->text();
+        accept();
+    });
+    auto* cancel = new QPushButton("&Cancel", this);
+    cancel->setObjectName("NoAccept");
+    connect(cancel, &QPushButton::clicked, this, &FundCurValInput::reject);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(prompt);
+    row->addWidget(m_number);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_accept);
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addLayout(buttons);
+    m_number->setFocus();
+}
+
+void FundCurValInput::reject() {
+    programState().dialogs.dialogAnswer.clear();
+    QDialog::reject();
+}
+
+void FundCurValInput::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    PlaceOverWorkWindow(this, parentWidget(), PlacedDialog::RecordNumberInput);
+}
+
+bool FundCurValInput::keyPassesFilter(QChar key) const {
+    if (m_correcting) {
+        return WholeNumberKeyFilter(key);
+    }
+    programState().inputBox.keyFilterText = m_number->text();
+    return NumericKeyFilter(key);
+}
+
+bool FundCurValInput::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_number) {
+        return QDialog::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            // After the line edit's own focus handling, which a click would end by deselecting.
+            QMetaObject::invokeMethod(m_number, &QLineEdit::selectAll, Qt::QueuedConnection);
+            emptyClipboard();
+            break;
+        case QEvent::FocusOut:
+            emptyClipboard();
+            break;
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                m_accept->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+            // Keys without a character (caret movement, Delete) are the box's own; a paste
+            // shortcut carries a control character and is refused with the rest.
+            const QString typed = key->text();
+            if (!typed.isEmpty() && !keyPassesFilter(typed.front())) {
+                QApplication::beep();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QString AskRecordNumber(QWidget* workWindow) {
+    programState().dialogs.dialogAnswer.clear();
+    FundCurValInput(workWindow).exec();
+    return programState().dialogs.dialogAnswer;
+}
