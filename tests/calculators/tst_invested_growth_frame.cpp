@@ -1,0 +1,241 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "../workspace/message_recorder.h"
+#include "calculators/invested_growth_frame.h"
+#include "state/program_state.h"
+
+namespace {
+
+const QString Underline = QString(45, u'_');
+
+}  // namespace
+
+class TestInvestedGrowthFrame : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void defaultsAreShownAsLeavingWouldShowThem();
+    void enterMovesThroughTheBoxesToCalculate();
+    void typedFiguresGiveTheCompleteReport();
+    void firstKeyEmptiesOnlyACompleteReport_data();
+    void firstKeyEmptiesOnlyACompleteReport();
+    void frequencyIsChosenNotTyped();
+    void resultsChoiceEmptiesTheReportButNotTheSeries();
+    void helpThenCalculateShowsOnlyTheNewCalculation();
+
+private:
+    template <typename T = QWidget>
+    T* control(const char* name) const {
+        return m_window->findChild<T*>(name);
+    }
+    QString results() const { return m_results->toPlainText(); }
+    void click(const char* name) {
+        QWidget* target = control(name);
+        // An option reacts to clicks on its mark and caption only, at the left of a wide row.
+        const QPoint at = qobject_cast<QRadioButton*>(target) != nullptr
+                              ? QPoint(8, target->height() / 2)
+                              : target->rect().center();
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    // Clicks into the box and types the figure, then Enter.
+    void typeInto(const char* name, const QString& typed) {
+        QTest::mouseClick(control(name), Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    static QString focusName() {
+        QWidget* focus = QApplication::focusWidget();
+        // An editable list takes the focus into its edit part.
+        if (qobject_cast<QComboBox*>(focus->parentWidget()) != nullptr) {
+            focus = focus->parentWidget();
+        }
+        return focus->objectName();
+    }
+
+    std::unique_ptr<MessageRecorder> m_messages;
+    std::unique_ptr<QWidget> m_window;
+    QPlainTextEdit* m_results = nullptr;
+};
+
+void TestInvestedGrowthFrame::init() {
+    programState() = ProgramState();
+    m_messages = std::make_unique<MessageRecorder>();
+    m_window = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(m_window.get());
+    m_results = new QPlainTextEdit(m_window.get());
+    m_results->setObjectName("Results");
+    m_results->setReadOnly(true);
+    auto* frame = new InvestedGrowthFrame(m_results, m_window.get());
+    layout->addWidget(frame);
+    layout->addWidget(m_results);
+    frame->applyDefaults();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestInvestedGrowthFrame::cleanup() {
+    m_window.reset();
+    QVERIFY(m_messages->shown().isEmpty());
+    m_messages.reset();
+}
+
+void TestInvestedGrowthFrame::defaultsAreShownAsLeavingWouldShowThem() {
+    QCOMPARE(control<QLineEdit>("IGInBegBal")->text(), "         $.00");
+    QCOMPARE(control<QLineEdit>("IGInEachContrib")->text(), "    $1,000.00");
+    QCOMPARE(control<QLineEdit>("IGInIntGrowthRate")->text(), "15.00%");
+    QCOMPARE(control<QLineEdit>("IGInAnnContribRate")->text(), "  .00%");
+    QCOMPARE(control<QLineEdit>("IGInAnninFlatRate")->text(), "  .00%");
+    QCOMPARE(control<QLineEdit>("IGInYearsInvested")->text(), "25");
+    auto* frequency = control<QComboBox>("IGInMonthsYrs");
+    QCOMPARE(frequency->currentText(), "Annually");
+    QCOMPARE(frequency->count(), 3);
+    QCOMPARE(frequency->itemText(2), "Monthly");
+    QVERIFY(control<QRadioButton>("IGResultsChoice_0")->isChecked());
+    QCOMPARE(control<QRadioButton>("IGResultsChoice_1")->text(), "Comparison totals");
+    const std::vector<Money>& store = programState().work.inputStore;
+    const std::vector<Money> expected = {{},
+                                         {},
+                                         Money::fromInteger(1000),
+                                         Money::fromInteger(1),
+                                         Money::fromInteger(15),
+                                         {},
+                                         {},
+                                         Money::fromInteger(25),
+                                         {}};
+    QCOMPARE(store, expected);
+}
+
+void TestInvestedGrowthFrame::enterMovesThroughTheBoxesToCalculate() {
+    QTest::mouseClick(control("IGInBegBal"), Qt::LeftButton);
+    QStringList visited;
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        visited << focusName();
+    }
+    QCOMPARE(visited, (QStringList{"IGInEachContrib", "IGInMonthsYrs", "IGInIntGrowthRate",
+                                   "IGInAnnContribRate", "IGInAnninFlatRate", "IGInYearsInvested",
+                                   "IGCalculate"}));
+    // Enter only moves to the button; nothing was calculated.
+    QVERIFY(results().isEmpty());
+}
+
+void TestInvestedGrowthFrame::typedFiguresGiveTheCompleteReport() {
+    typeInto("IGInIntGrowthRate", "20");
+    typeInto("IGInYearsInvested", "2");
+    QCOMPARE(focusName(), "IGCalculate");
+
+    click("IGCalculate");
+
+    const QStringList expected = {
+        "Beginning balance:                   $.00",
+        "Each contribution:              $1,000.00",
+        "Frequency of contribution:       Annually",
+        "Annual growth rate:                 20.00%",
+        "Increase annual contribution:         .00%",
+        "Annual inflation rate:                .00%",
+        "Number years invested:                  2",
+        "",
+        "Year     Invested    Int/Growth         Value",
+        Underline,
+        "  1      1,000.00        200.00      1,200.00",
+        "  2      1,000.00        440.00      2,640.00",
+        Underline,
+        "  2      2,000.00        640.00      2,640.00",
+    };
+    QCOMPARE(results(), expected.join(u'\n') + u'\n');
+    QCOMPARE(programState().chart.chartSource, 9);
+    QCOMPARE(programState().chart.chartPointCount, 2);
+}
+
+void TestInvestedGrowthFrame::firstKeyEmptiesOnlyACompleteReport_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("emptied");
+    QTest::newRow("complete calculation") << "IGResultsChoice_0" << true;
+    QTest::newRow("comparison totals") << "IGResultsChoice_1" << false;
+}
+
+void TestInvestedGrowthFrame::firstKeyEmptiesOnlyACompleteReport() {
+    QFETCH(QString, option);
+    QFETCH(bool, emptied);
+    click(qPrintable(option));
+    click("IGCalculate");
+    const QString report = results();
+
+    QTest::mouseClick(control("IGInEachContrib"), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+
+    QCOMPARE(results().isEmpty(), emptied);
+    QCOMPARE(programState().work.reportTexts[1].isEmpty(), emptied);
+    if (!emptied) {
+        QCOMPARE(results(), report);
+    }
+}
+
+void TestInvestedGrowthFrame::frequencyIsChosenNotTyped() {
+    click("IGCalculate");
+    QTest::mouseClick(control("IGInMonthsYrs"), Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), "Weekly");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCOMPARE(control<QComboBox>("IGInMonthsYrs")->currentText(), "Annually");
+    QVERIFY(!results().isEmpty());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+
+    QCOMPARE(control<QComboBox>("IGInMonthsYrs")->currentText(), "Monthly");
+    QVERIFY(results().isEmpty());
+
+    click("IGCalculate");
+
+    const QStringList lines = results().split(u'\n');
+    QCOMPARE(lines.at(2), "Frequency of contribution:        Monthly");
+    QCOMPARE(lines.at(8), "Month    Invested    Int/Growth         Value");
+    QCOMPARE(lines.at(lines.size() - 2).left(3), "300");
+    QCOMPARE(programState().chart.chartPeriodsPerYear, 12);
+}
+
+void TestInvestedGrowthFrame::resultsChoiceEmptiesTheReportButNotTheSeries() {
+    click("IGResultsChoice_1");
+    for (int i = 0; i < 3; ++i) {
+        click("IGCalculate");
+    }
+    QCOMPARE(results().count("Year     Invested"), 3);
+
+    click("IGResultsChoice_0");
+    click("IGResultsChoice_1");
+    QVERIFY(results().isEmpty());
+    click("IGCalculate");
+
+    QCOMPARE(results().count("Year     Invested"), 1);
+    QCOMPARE(programState().chart.chartSource, 7);
+    QCOMPARE(programState().chart.chartPointCount, 4);
+    QCOMPARE(programState().work.chartTable.at(4, 1), programState().work.chartTable.at(1, 1));
+}
+
+void TestInvestedGrowthFrame::helpThenCalculateShowsOnlyTheNewCalculation() {
+    click("IGResultsChoice_1");
+    click("IGCalculate");
+    click("IGCalculate");
+    click("IGHelp");
+    QVERIFY(results().startsWith("\nExample 1  Example 2   Example 3   Example 4\n"));
+
+    click("IGCalculate");
+
+    QVERIFY(results().startsWith("Beginning balance:"));
+    QCOMPARE(results().count("Year     Invested"), 1);
+    QCOMPARE(programState().chart.chartPointCount, 1);
+}
+
+QTEST_MAIN(TestInvestedGrowthFrame)
+#include "tst_invested_growth_frame.moc"
