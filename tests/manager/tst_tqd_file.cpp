@@ -187,9 +187,11 @@ void TestTqdFile::roundTripKeepsFundsRecordsAndDates() {
     QVERIFY(writeTqdFile(path, written));
 
     FundDatabase read;
+    read.setChangedFlag(1);
     const TqdResult result = readTqdFile(path, read);
     QVERIFY2(result, qPrintable(result.reason));
     verifySameContent(read, written);
+    QCOMPARE(read.changedFlag(), 1);  // opening a file neither sets nor clears it
     QCOMPARE(read.databaseName(), QStringLiteral("RoundTrip.TQD"));
     QCOMPARE(contentOf(path), tqdBytes(read));
 }
