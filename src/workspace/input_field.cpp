@@ -98,7 +98,9 @@ void InputField::focusOutEvent(QFocusEvent* event) {
 
 void InputField::keyPressEvent(QKeyEvent* event) {
     event->accept();
-    if (event->matches(QKeySequence::Paste)) {
+    // Undo would bring back the text the box showed before the first key, which reads as 0.
+    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Undo) ||
+        event->matches(QKeySequence::Redo)) {
         Q_EMIT keyRefused();
         return;
     }

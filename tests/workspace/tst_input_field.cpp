@@ -93,6 +93,7 @@ private Q_SLOTS:
     void pasteRefused();
     void contextMenuCopyKeepsClipboard();
     void inputMethodTextGoesThroughFilter();
+    void undoCannotBringBackTheOldText();
     void enterOrder();
     void buttonSeesTypedFigure_data();
     void buttonSeesTypedFigure();
@@ -364,6 +365,18 @@ void TestInputField::inputMethodTextGoesThroughFilter() {
     QApplication::sendEvent(amount, &event);
     QCOMPARE(amount->text(), "12.34");
     QCOMPARE(refused.count(), 2);
+}
+
+void TestInputField::undoCannotBringBackTheOldText() {
+    InputField* amount = box("TTInAmount");
+    focusByClick(amount);
+    QTest::keyClicks(amount, "5");
+    QTest::keySequence(amount, QKeySequence::Undo);
+    QTest::keySequence(amount, QKeySequence::Undo);
+    QTest::keySequence(amount, QKeySequence::Redo);
+    QCOMPARE(amount->text(), "5");
+    leave(amount);
+    QCOMPARE(programState().work.inputStore[1].toDouble(), 5.0);
 }
 
 void TestInputField::enterOrder() {

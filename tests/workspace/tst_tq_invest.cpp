@@ -96,7 +96,6 @@ void TestTqInvest::open() {
 }
 
 void TestTqInvest::opensOnInvestedGrowthWithDefaults() {
-    programState().work.previousTab = 4;
     programState().work.inputStore[2] = Money::fromInteger(5);
     open();
     auto* tabs = control<QTabWidget>("SSTab1");
