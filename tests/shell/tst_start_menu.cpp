@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "../support/modal.h"
+#include "manager/fund_database.h"
 #include "shell/tq_start.h"
 #include "state/program_state.h"
 
@@ -48,6 +50,7 @@ private Q_SLOTS:
     void loadResetsTheProgram();
     void workWindowRoundTrip_data();
     void workWindowRoundTrip();
+    void goingBackToSaveKeepsTheManager();
     void leavingWorkWindowKeepsProgramRunning();
     void endsTheProgram_data();
     void endsTheProgram();
@@ -122,6 +125,35 @@ void TestStartMenu::workWindowRoundTrip() {
         QVERIFY(menu.isVisible());
         previous = workWindow;
     }
+}
+
+void TestStartMenu::goingBackToSaveKeepsTheManager() {
+    TqStart menu;
+    menu.show();
+    QTest::mouseClick(button(&menu, "StartStockMgmt"), Qt::LeftButton);
+    QPointer<QWidget> manager = visibleWindow("TqManagement");
+    QVERIFY(manager);
+    QVERIFY(fundDatabase().addFund("Growth fund"));
+    TransactionRecord bought;
+    bought.fundNumber = 1;
+    bought.sharePrice = Money::fromInteger(10);
+    bought.shares = Money::fromInteger(5);
+    bought.tradeDate = QDate(2026, 1, 2);
+    QVERIFY(fundDatabase().addRecord(bought));
+
+    whenModalShown(
+        [](QWidget* question) { QTest::mouseClick(button(question, "AllYes"), Qt::LeftButton); });
+    leave(manager, "close box");
+    QTest::qWait(20);
+    QVERIFY(manager);
+    QVERIFY(manager->isVisible());
+    QVERIFY(!menu.isVisible());
+
+    whenModalShown(
+        [](QWidget* question) { QTest::mouseClick(button(question, "AllNo"), Qt::LeftButton); });
+    leave(manager, "EExit");
+    QTRY_VERIFY(manager.isNull());
+    QVERIFY(menu.isVisible());
 }
 
 void TestStartMenu::leavingWorkWindowKeepsProgramRunning() {
