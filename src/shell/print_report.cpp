@@ -18,8 +18,7 @@ namespace {
 
 constexpr int CannotPrintMessage = 40;
 
-// Printers may report no unprintable border at all; these keep the text off the paper's edge
-// while leaving room for the widest report lines (90 characters at 10 points on A4).
+// Printers may report no unprintable border at all; these keep the text off the paper's edge.
 constexpr QMarginsF ReportMargins{27, 36, 27, 36};  // points
 
 class BusyPointer {
@@ -30,15 +29,28 @@ public:
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
-void setReportMargins(QPrinter& printer) {
+// The side margins give way, down to the printer's own border, so that the widest line (the
+// manager's 96-column listings at 10 points on A4) is printed whole.
+void setReportMargins(QPrinter& printer, qreal widestLinePoints) {
     QPageLayout layout = printer.pageLayout();
     layout.setUnits(QPageLayout::Point);
     const QMarginsF least = layout.minimumMargins();
-    layout.setMargins(QMarginsF(std::max(ReportMargins.left(), least.left()),
+    const qreal spare = (layout.fullRect().width() - widestLinePoints) / 2 - 1;
+    const qreal side = std::clamp(spare, 0.0, ReportMargins.left());
+    layout.setMargins(QMarginsF(std::max(side, least.left()),
                                 std::max(ReportMargins.top(), least.top()),
-                                std::max(ReportMargins.right(), least.right()),
+                                std::max(side, least.right()),
                                 std::max(ReportMargins.bottom(), least.bottom())));
     printer.setPageLayout(layout);
+}
+
+qreal widestLinePoints(const QStringList& lines, const QFont& font, const QPrinter& printer) {
+    const QFontMetricsF metrics(font, &printer);
+    qreal widest = 0;
+    for (const QString& line : lines) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return widest * 72 / printer.resolution();
 }
 
 // False when there is no usable default printer or the job fails.
@@ -49,7 +61,7 @@ bool printOnDefaultPrinter(const QString& report, const QFont& font) {
     }
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Fennimar report"));
-    setReportMargins(printer);
+    setReportMargins(printer, widestLinePoints(ReportLines(report), font, printer));
 
     QPainter painter;
     if (!painter.begin(&printer)) {

@@ -29,6 +29,8 @@ constexpr int JobTimeoutMs = 120000;
 // Liberation Mono advances every glyph by 1229/2048 of the point size.
 constexpr double AdvancePerPoint = 1229.0 / 2048.0;
 constexpr double LeastMargin = 18;  // points: nothing may come nearer the paper's edge
+// ...except at the sides, which give way so that the manager's 96-column listings fit on A4.
+constexpr double LeastSideMargin = 9;
 
 QString calculatorReport() {
     QString report =
@@ -48,12 +50,12 @@ QString calculatorReport() {
     return report + "Tot" + RSetField(FormatPattern(value, "####,,###.00"), 42) + "\r\n";
 }
 
-// 90 characters a line, the widest of the investment manager's listings.
+// 96 characters a line, as wide as the investment manager's record listings.
 QString managerReport() {
     QString report = RSetField("No.", 5) + RSetField("Date", 12) + "  " +
                      QString("Type").leftJustified(10) + RSetField("Shares", 14) +
                      RSetField("Fees", 10) + RSetField("Book value", 14) + RSetField("Price", 14) +
-                     RSetField("Cash", 9) + "\r\n";
+                     RSetField("Cash", 9) + RSetField("No.", 6) + "\r\n";
     for (int record = 1; record <= 150; ++record) {
         report +=
             RSetField(FormatPattern(record, "####"), 5) + "  12/31/2025  " +
@@ -62,7 +64,7 @@ QString managerReport() {
             RSetField(FormatPattern(Money::fromRaw(record * 990), "####,,###.00"), 10) +
             RSetField(FormatPattern(Money::fromRaw(record * 7654321), "####,,###.00"), 14) +
             RSetField(FormatPattern(Money::fromRaw(98765 * record), "####,,###.00"), 14) +
-            RSetField("0.00", 9) + "\r\n";
+            RSetField("0.00", 9) + RSetField(FormatPattern(record, "####"), 6) + "\r\n";
     }
     return report;
 }
@@ -342,7 +344,7 @@ void TestPrintReportCups::printsEveryLineInPlace() {
     // than at the top.
     for (const PrintedPage& page : pdf.pages()) {
         for (const PrintedWord& word : page.words) {
-            QVERIFY2(word.xMin >= LeastMargin && word.xMax <= page.width - LeastMargin &&
+            QVERIFY2(word.xMin >= LeastSideMargin && word.xMax <= page.width - LeastSideMargin &&
                          word.yMin >= LeastMargin && word.yMax <= page.height - LeastMargin,
                      qPrintable(word.text));
         }
