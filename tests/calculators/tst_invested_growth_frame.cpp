@@ -25,6 +25,7 @@ private Q_SLOTS:
     void defaultsAreShownAsLeavingWouldShowThem();
     void enterMovesThroughTheBoxesToCalculate();
     void typedFiguresGiveTheCompleteReport();
+    void wideRateIsCutInTheTextButUsedInFull();
     void firstKeyEmptiesOnlyACompleteReport_data();
     void firstKeyEmptiesOnlyACompleteReport();
     void frequencyIsChosenNotTyped();
@@ -155,6 +156,18 @@ void TestInvestedGrowthFrame::typedFiguresGiveTheCompleteReport() {
     QCOMPARE(results(), expected.join(u'\n') + u'\n');
     QCOMPARE(programState().chart.chartSource, 9);
     QCOMPARE(programState().chart.chartPointCount, 2);
+}
+
+void TestInvestedGrowthFrame::wideRateIsCutInTheTextButUsedInFull() {
+    typeInto("IGInIntGrowthRate", "150");
+    QCOMPARE(control<QLineEdit>("IGInIntGrowthRate")->text(), "150.0%");
+    typeInto("IGInYearsInvested", "1");
+
+    click("IGCalculate");
+
+    const QStringList lines = results().split(u'\n');
+    QCOMPARE(lines.at(3), "Annual growth rate:                 150.0%");
+    QCOMPARE(lines.at(lines.size() - 2), "  1      1,000.00      1,500.00      2,500.00");
 }
 
 void TestInvestedGrowthFrame::firstKeyEmptiesOnlyACompleteReport_data() {
