@@ -74,8 +74,9 @@ QGroupBox* EntryPage::buildRecordInput() {
     auto* grid = new QGridLayout(frame);
 
     m_transType = makeGreenCombo("ETransType", frame);
-    const BoxFormat dateFormat{BoxKind::Text, QString(), 10};
+    const BoxFormat dateFormat{BoxKind::Text, QString(), 0};
     const BoxFormat moneyFormat{BoxKind::Money, "####,,##0.0000", 0};
+    const BoxFormat sharesFormat{BoxKind::Number, "####,,##0.0000", 0};
     struct Column {
         QWidget* control;
         QString caption;
@@ -84,7 +85,7 @@ QGroupBox* EntryPage::buildRecordInput() {
         {m_transType, "Select Transaction type from list"},
         {new InputField("EInDate", dateFormat, 0, frame), "Transaction date"},
         {new InputField("EInPrice", moneyFormat, 1, frame), "Price of each share"},
-        {new InputField("EInNumShrs", moneyFormat, 2, frame), "Number of shares"},
+        {new InputField("EInNumShrs", sharesFormat, 2, frame), "Number of shares"},
         {new InputField("EInComm", moneyFormat, 3, frame), "Total fees or commission"},
         {new InputField("EInCashDiv", moneyFormat, 4, frame), "Total of cash dividends"},
     };
