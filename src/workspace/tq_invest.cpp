@@ -51,6 +51,7 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
     m_results = makeResultsBox(this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName("SSTab1");
+    m_tabs->setUsesScrollButtons(false);  // all six tabs in view
     m_calculators[InvestedGrowthTab] = new InvestedGrowthFrame(m_results);
     m_calculators[CompoundGainTab] = new CompoundGainFrame(m_results);
     for (int tab = 0; tab < TabCount; ++tab) {
