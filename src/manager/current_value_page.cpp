@@ -1,5 +1,6 @@
 #include "manager/current_value_page.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +21,9 @@ CurrentValuePage::CurrentValuePage(QWidget* parent) : QFrame(parent) {
     auto* grid = new QGridLayout(funds);
     grid->setContentsMargins(0, 0, 0, 0);
     const BoxFormat priceFormat{BoxKind::Money, "####,,##0.0000", 0};
+    const QFontMetrics metrics(font());
+    const int nameWidth = metrics.horizontalAdvance(QString(24, QLatin1Char('n')));
+    const int priceWidth = metrics.horizontalAdvance("$9,999,999.00000");
     for (int i = 0; i < FundRows; ++i) {
         const QString index = QString::number(i);
         m_names[i] = new QLabel(funds);
@@ -27,6 +31,8 @@ CurrentValuePage::CurrentValuePage(QWidget* parent) : QFrame(parent) {
         // The price is kept with its fund's row, not in the entry row's store.
         m_prices[i] = new InputField("CVInPrice_" + index, priceFormat, 0, funds);
         m_prices[i]->setEnabled(false);
+        m_names[i]->setMinimumWidth(nameWidth);
+        m_prices[i]->setFixedWidth(priceWidth);
         m_names[i]->setBuddy(m_prices[i]);
         const int column = 2 * (i / RowsPerColumn);
         grid->addWidget(m_names[i], i % RowsPerColumn, column);

@@ -1,10 +1,11 @@
 #include "manager/display_page.h"
 
-#include <QGridLayout>
-#include <QLabel>
+#include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "manager/manager_controls.h"
 
@@ -15,15 +16,23 @@ DisplayPage::DisplayPage(QWidget* parent) : QFrame(parent) {
     m_exit = makeButton("DExit", "E&xit to menu", this);
     m_results = makeReportBox("DDResults", this);
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(m_funds, 0, 0, 5, 1);
-    grid->addWidget(makeButton("DDisplall", "&Display all funds", this), 0, 1);
-    grid->addWidget(makeButton("DPrint", "&Print", this), 1, 1);
-    grid->addWidget(makeButton("DHelp", "&Help", this), 2, 1);
-    grid->addWidget(m_exit, 3, 1);
-    grid->setRowStretch(4, 1);
-    grid->addWidget(m_results, 5, 0, 1, 2);
-    grid->setRowStretch(5, 3);
+    // Room for the 18 funds at most, a few at a time, beside the buttons.
+    const QFontMetrics metrics(m_funds->font());
+    m_funds->setFixedSize(metrics.horizontalAdvance(QString(40, QLatin1Char('M'))) / 2,
+                          8 * metrics.height());
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(makeButton("DDisplall", "&Display all funds", this));
+    buttons->addWidget(makeButton("DPrint", "&Print", this));
+    buttons->addWidget(makeButton("DHelp", "&Help", this));
+    buttons->addWidget(m_exit);
+    buttons->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_funds);
+    top->addLayout(buttons);
+    top->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_results, 1);
 }
 
 void DisplayPage::refresh(const QStringList& fundNames) {
