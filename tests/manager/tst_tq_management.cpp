@@ -6,6 +6,7 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -170,6 +171,7 @@ private Q_SLOTS:
     void failedSaveKeepsChangedFlag();
     void tabsNeedRecords_data();
     void tabsNeedRecords();
+    void listPagesShowFundsInNameOrder();
     void helpToggleRestoresListing();
     void tabChangeClosesHelp();
     void printNeedsReport();
@@ -434,6 +436,32 @@ void TestTqManagement::tabsNeedRecords() {
     QCOMPARE(control<QTabWidget>(m_window, "SSTab2")->currentIndex(), 2);
     QCOMPARE(control<QComboBox>(m_window, "EFunds")->count(), 1);
     QCOMPARE(programState().work.previousTab, 2);
+}
+
+void TestTqManagement::listPagesShowFundsInNameOrder() {
+    openSample();
+    clickTab(m_window, 3);
+    auto* list = control<QListWidget>(m_window, "DDispFunds");
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(0)->text(), "Alpha Income");
+    QCOMPARE(list->item(1)->text(), "Zeta Growth");
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(programState().manager.activeFund, 2);
+
+    // A price typed for the first fund is shown again on the next visit.
+    programState().manager.fundValueTable.at(1, 2) = Money::fromInteger(20);
+    clickTab(m_window, 2);
+    clickTab(m_window, 4);
+    QCOMPARE(control<QTabWidget>(m_window, "SSTab2")->currentIndex(), 4);
+    const QString shown[] = {"Alpha Income", "Zeta Growth", ""};
+    const QString prices[] = {"20.0000", ".0000", ""};
+    for (int row = 0; row < 3; ++row) {
+        const QString index = QString::number(row);
+        QCOMPARE(textOf(m_window, "CVFundName_" + index), shown[row]);
+        auto* price = control<QLineEdit>(m_window, "CVInPrice_" + index);
+        QCOMPARE(price->text(), prices[row]);
+        QCOMPARE(price->isEnabled(), row < 2);
+    }
 }
 
 void TestTqManagement::helpToggleRestoresListing() {
