@@ -1,8 +1,8 @@
 // Time of the heaviest calculator action: Invested growth with monthly contributions over 40 years
 // (480 periods), complete calculation. Measures the calculation with its report text alone, and the
-// whole "&Calculate" click until the Results box shows the report (offscreen unless
-// QT_QPA_PLATFORM says otherwise). `--runs N` sets the number of timed runs (default 200).
-// Prints the median and the slowest run; fails when a median is beyond one frame (16 ms).
+// whole "&Calculate" click in the workspace until the Results box shows the report (offscreen
+// unless QT_QPA_PLATFORM says otherwise). `--runs N` sets the number of timed runs (default 200).
+// Prints the median and the slowest run; fails when any run takes a frame (16 ms) or more.
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,16 +10,16 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 #include "calculators/invested_growth.h"
-#include "calculators/invested_growth_frame.h"
 #include "state/program_state.h"
+#include "workspace/tq_invest.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ Timing timeRuns(int runs, const std::function<void()>& action) {
 bool report(const char* what, const Timing& timing) {
     std::printf("%-44s median %7.3f ms, slowest %7.3f ms\n", what, timing.medianMs,
                 timing.slowestMs);
-    return timing.medianMs >= 0 && timing.medianMs < FrameBudgetMs;
+    return timing.medianMs >= 0 && timing.slowestMs < FrameBudgetMs;
 }
 
 void setFortyYearsMonthly(WorkWindowState& work) {
@@ -70,20 +70,13 @@ Timing timeCore(int runs) {
 }
 
 Timing timeClick(int runs) {
-    QWidget window;
-    auto* results = new QPlainTextEdit(&window);
-    results->setObjectName("Results");
-    results->setReadOnly(true);
-    auto* frame = new InvestedGrowthFrame(results, &window);
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(frame);
-    layout->addWidget(results);
-    frame->applyDefaults();
-    window.resize(900, 700);
+    // The workspace opens on Invested growth.
+    TqInvest window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         return {-1, -1};
     }
+    auto* results = window.findChild<QPlainTextEdit*>("Results");
     auto* frequency = window.findChild<QComboBox*>("IGInMonthsYrs");
     frequency->setCurrentText("Monthly");
     setFortyYearsMonthly(programState().work);
@@ -107,6 +100,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    QStandardPaths::setTestModeEnabled(true);  // never reads the user's own settings
     QApplication app(argc, argv);
     int runs = 200;
     const QStringList arguments = app.arguments();

@@ -1,18 +1,14 @@
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QVBoxLayout>
-#include <memory>
 
-#include "../workspace/message_recorder.h"
-#include "calculators/compound_gain_frame.h"
-#include "state/program_state.h"
+#include "workspace_driver.h"
 
 namespace {
 
 const QString Underline = QString(45, u'_');
 
+// One comparison block as Results shows it; without a result line, the refused block's lines.
 QString blockOf(const QString& cost, const QString& value, const QString& years,
                 const QString& name, const QString& resultLine) {
     QStringList lines = {"Cost of Investment:          " + cost,
@@ -36,8 +32,9 @@ const QString DefaultBlock = blockOf("   $10,000.00", "   $20,000.00", "  5", "X
 class TestCompoundGainFrame : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { WorkspaceDriver::useTestSettings(); }
     void init();
-    void cleanup();
+    void cleanup() { m_driver.reset(); }
     void defaultsAreShownAsLeavingWouldShowThem();
     void typedFiguresReachTheReport();
     void nameIsLimitedTo23Characters();
@@ -45,47 +42,19 @@ private Q_SLOTS:
     void tenthCalculationShowsMessage8();
     void helpThenCalculateShowsOnlyTheNewBlock();
     void overflowShowsMessage3AndKeepsTheReport();
+    void tabChangeStartsAgainFromTheDefaults();
 
 private:
-    QLineEdit* box(const char* name) const { return m_window->findChild<QLineEdit*>(name); }
-    QString results() const { return m_results->toPlainText(); }
-    // A message box closed by the recorder leaves the window inactive; typing needs it active.
-    void click(const char* button) {
-        QTest::mouseClick(m_window->findChild<QPushButton*>(button), Qt::LeftButton);
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    }
-    // Clicks into the box and types the figure, then Enter.
-    void typeInto(const char* name, const QString& typed) {
-        QTest::mouseClick(box(name), Qt::LeftButton);
-        QTest::keyClicks(box(name), typed);
-        QTest::keyClick(box(name), Qt::Key_Return);
-    }
+    QLineEdit* box(const char* name) const { return m_driver->control<QLineEdit>(name); }
+    QString results() const { return m_driver->results(); }
 
-    std::unique_ptr<QWidget> m_window;
-    QPlainTextEdit* m_results = nullptr;
-    std::unique_ptr<MessageRecorder> m_messages;
+    std::unique_ptr<WorkspaceDriver> m_driver;
 };
 
 void TestCompoundGainFrame::init() {
-    programState() = ProgramState();
-    m_messages = std::make_unique<MessageRecorder>();
-    m_window = std::make_unique<QWidget>();
-    auto* layout = new QVBoxLayout(m_window.get());
-    m_results = new QPlainTextEdit(m_window.get());
-    m_results->setObjectName("Results");
-    m_results->setReadOnly(true);
-    auto* frame = new CompoundGainFrame(m_results, m_window.get());
-    layout->addWidget(frame);
-    layout->addWidget(m_results);
-    frame->applyDefaults();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-}
-
-void TestCompoundGainFrame::cleanup() {
-    m_window.reset();
-    m_messages.reset();
+    m_driver = std::make_unique<WorkspaceDriver>();
+    QVERIFY(m_driver->open());
+    m_driver->clickTab(WorkspaceDriver::CompoundGainTab);
 }
 
 void TestCompoundGainFrame::defaultsAreShownAsLeavingWouldShowThem() {
@@ -100,18 +69,18 @@ void TestCompoundGainFrame::defaultsAreShownAsLeavingWouldShowThem() {
 }
 
 void TestCompoundGainFrame::typedFiguresReachTheReport() {
-    typeInto("CGInCostofInvest", "500");
-    QVERIFY(box("CGInValueNow")->hasFocus());
-    QTest::keyClicks(box("CGInValueNow"), "1000");
-    QTest::keyClick(box("CGInValueNow"), Qt::Key_Return);
-    QTest::keyClicks(box("CGInNumOfYrs"), "6");
-    QTest::keyClick(box("CGInNumOfYrs"), Qt::Key_Return);
-    QTest::keyClicks(box("CGInNameOfInvest"), "Bond Fund");
-    QTest::keyClick(box("CGInNameOfInvest"), Qt::Key_Return);
-    QVERIFY(m_window->findChild<QPushButton*>("CGCalculate")->hasFocus());
+    m_driver->typeInto("CGInCostofInvest", "500");
+    QCOMPARE(m_driver->focusName(), "CGInValueNow");
+    m_driver->type("1000");
+    m_driver->press(Qt::Key_Return);
+    m_driver->type("6");
+    m_driver->press(Qt::Key_Return);
+    m_driver->type("Bond Fund");
+    m_driver->press(Qt::Key_Return);
+    QCOMPARE(m_driver->focusName(), "CGCalculate");
     QVERIFY(results().isEmpty());
 
-    click("CGCalculate");
+    m_driver->click("CGCalculate");
 
     QCOMPARE(results(), blockOf("      $500.00", "    $1,000.00", "  6", "Bond Fund",
                                 " 6      500.00     1,000.00  12.246%  100.00%"));
@@ -120,76 +89,95 @@ void TestCompoundGainFrame::typedFiguresReachTheReport() {
 }
 
 void TestCompoundGainFrame::nameIsLimitedTo23Characters() {
-    typeInto("CGInNameOfInvest", "International Equity Growth Fund");
+    m_driver->typeInto("CGInNameOfInvest", "International Equity Growth Fund");
     QCOMPARE(box("CGInNameOfInvest")->text(), "International Equity Gr");
 
-    click("CGCalculate");
+    m_driver->click("CGCalculate");
 
     QVERIFY(results().contains("\nName of investment:International Equity Gr\n"));
 }
 
 void TestCompoundGainFrame::zeroFigureShowsMessage18AndLeavesResults() {
-    click("CGCalculate");
-    typeInto("CGInNumOfYrs", "0");
-    click("CGCalculate");
-    QCOMPARE(m_messages->shown(), QList<int>{18});
+    m_driver->click("CGCalculate");
+    m_driver->typeInto("CGInNumOfYrs", "0");
+
+    m_driver->click("CGCalculate");
+
+    QCOMPARE(m_driver->messages(), QList<int>{18});
     QCOMPARE(results(), DefaultBlock);
 
-    typeInto("CGInNumOfYrs", "5");
-    click("CGCalculate");
+    m_driver->typeInto("CGInNumOfYrs", "5");
+    m_driver->click("CGCalculate");
 
-    QCOMPARE(results(),
-             DefaultBlock +
-                 blockOf("   $10,000.00", "   $20,000.00", "   ", "XYZ Mutual Fund", QString()) +
-                 DefaultBlock);
-    QCOMPARE(m_messages->shown(), QList<int>{18});
+    const QString refused =
+        blockOf("   $10,000.00", "   $20,000.00", "   ", "XYZ Mutual Fund", QString());
+    QCOMPARE(results(), DefaultBlock + refused + DefaultBlock);
+    QCOMPARE(m_driver->messages(), QList<int>{18});
 }
 
 void TestCompoundGainFrame::tenthCalculationShowsMessage8() {
     for (int i = 0; i < 9; ++i) {
-        click("CGCalculate");
+        m_driver->click("CGCalculate");
     }
-    QVERIFY(m_messages->shown().isEmpty());
+    QVERIFY(m_driver->messages().isEmpty());
 
-    click("CGCalculate");
+    m_driver->click("CGCalculate");
 
-    QCOMPARE(m_messages->shown(), QList<int>{8});
+    QCOMPARE(m_driver->messages(), QList<int>{8});
     QCOMPARE(results(), DefaultBlock.repeated(10));
     QCOMPARE(programState().chart.chartPointCount, 10);
 
-    click("CGCalculate");
+    m_driver->click("CGCalculate");
 
     QCOMPARE(results(), DefaultBlock);
     QCOMPARE(programState().chart.chartPointCount, 1);
 }
 
 void TestCompoundGainFrame::helpThenCalculateShowsOnlyTheNewBlock() {
-    click("CGCalculate");
-    click("CGHelp");
+    m_driver->click("CGCalculate");
+    m_driver->click("CGHelp");
     QVERIFY(results().startsWith("Compare up to 10 different investments on\n"));
 
-    click("CGCalculate");
+    m_driver->click("CGCalculate");
 
     QCOMPARE(results(), DefaultBlock);
 }
 
 void TestCompoundGainFrame::overflowShowsMessage3AndKeepsTheReport() {
-    click("CGCalculate");
-    typeInto("CGInCostofInvest", ".01");
-    typeInto("CGInValueNow", "90000000000000");
-    typeInto("CGInNumOfYrs", "1");
-    click("CGCalculate");
-    QCOMPARE(m_messages->shown(), QList<int>{3});
+    m_driver->click("CGCalculate");
+    m_driver->typeInto("CGInCostofInvest", ".01");
+    m_driver->typeInto("CGInValueNow", "90000000000000");
+    m_driver->typeInto("CGInNumOfYrs", "1");
+
+    m_driver->click("CGCalculate");
+
+    QCOMPARE(m_driver->messages(), QList<int>{3});
     QCOMPARE(results(), DefaultBlock);
     QCOMPARE(programState().work.comparisonCount, 1);
 
-    typeInto("CGInCostofInvest", "10000");
-    typeInto("CGInValueNow", "20000");
-    typeInto("CGInNumOfYrs", "5");
-    click("CGCalculate");
+    m_driver->typeInto("CGInCostofInvest", "10000");
+    m_driver->typeInto("CGInValueNow", "20000");
+    m_driver->typeInto("CGInNumOfYrs", "5");
+    m_driver->click("CGCalculate");
 
     QCOMPARE(results(), DefaultBlock.repeated(2));
-    QCOMPARE(m_messages->shown(), QList<int>{3});
+    QCOMPARE(m_driver->messages(), QList<int>{3});
+}
+
+void TestCompoundGainFrame::tabChangeStartsAgainFromTheDefaults() {
+    m_driver->typeInto("CGInCostofInvest", "500");
+    m_driver->click("CGCalculate");
+    m_driver->click("CGCalculate");
+
+    m_driver->clickTab(WorkspaceDriver::InvestedGrowthTab);
+    m_driver->clickTab(WorkspaceDriver::CompoundGainTab);
+
+    QVERIFY(results().isEmpty());
+    QCOMPARE(box("CGInCostofInvest")->text(), "   $10,000.00");
+    m_driver->click("CGCalculate");
+    QCOMPARE(results(), DefaultBlock);
+    QCOMPARE(programState().chart.chartPointCount, 1);
+    QCOMPARE(programState().work.chartTable.at(2, 1), Money());
 }
 
 QTEST_MAIN(TestCompoundGainFrame)

@@ -1,15 +1,9 @@
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QVBoxLayout>
-#include <memory>
 
-#include "../workspace/message_recorder.h"
-#include "calculators/invested_growth_frame.h"
-#include "state/program_state.h"
+#include "workspace_driver.h"
 
 namespace {
 
@@ -20,6 +14,7 @@ const QString Underline = QString(45, u'_');
 class TestInvestedGrowthFrame : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { WorkspaceDriver::useTestSettings(); }
     void init();
     void cleanup();
     void defaultsAreShownAsLeavingWouldShowThem();
@@ -31,63 +26,29 @@ private Q_SLOTS:
     void frequencyIsChosenNotTyped();
     void resultsChoiceEmptiesTheReportButNotTheSeries();
     void helpThenCalculateShowsOnlyTheNewCalculation();
+    void tabChangeStartsAgainFromTheDefaults();
 
 private:
     template <typename T = QWidget>
     T* control(const char* name) const {
-        return m_window->findChild<T*>(name);
+        return m_driver->control<T>(name);
     }
-    QString results() const { return m_results->toPlainText(); }
-    void click(const char* name) {
-        QWidget* target = control(name);
-        // An option reacts to clicks on its mark and caption only, at the left of a wide row.
-        const QPoint at = qobject_cast<QRadioButton*>(target) != nullptr
-                              ? QPoint(8, target->height() / 2)
-                              : target->rect().center();
-        QTest::mouseClick(target, Qt::LeftButton, {}, at);
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    }
-    // Clicks into the box and types the figure, then Enter.
-    void typeInto(const char* name, const QString& typed) {
-        QTest::mouseClick(control(name), Qt::LeftButton);
-        QTest::keyClicks(QApplication::focusWidget(), typed);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
-    static QString focusName() {
-        QWidget* focus = QApplication::focusWidget();
-        // An editable list takes the focus into its edit part.
-        if (qobject_cast<QComboBox*>(focus->parentWidget()) != nullptr) {
-            focus = focus->parentWidget();
-        }
-        return focus->objectName();
-    }
+    QString results() const { return m_driver->results(); }
+    void click(const char* name) { m_driver->click(name); }
+    void typeInto(const char* name, const QString& keys) { m_driver->typeInto(name, keys); }
 
-    std::unique_ptr<MessageRecorder> m_messages;
-    std::unique_ptr<QWidget> m_window;
-    QPlainTextEdit* m_results = nullptr;
+    std::unique_ptr<WorkspaceDriver> m_driver;
 };
 
 void TestInvestedGrowthFrame::init() {
-    programState() = ProgramState();
-    m_messages = std::make_unique<MessageRecorder>();
-    m_window = std::make_unique<QWidget>();
-    auto* layout = new QVBoxLayout(m_window.get());
-    m_results = new QPlainTextEdit(m_window.get());
-    m_results->setObjectName("Results");
-    m_results->setReadOnly(true);
-    auto* frame = new InvestedGrowthFrame(m_results, m_window.get());
-    layout->addWidget(frame);
-    layout->addWidget(m_results);
-    frame->applyDefaults();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_driver = std::make_unique<WorkspaceDriver>();
+    QVERIFY(m_driver->open());
 }
 
 void TestInvestedGrowthFrame::cleanup() {
-    m_window.reset();
-    QVERIFY(m_messages->shown().isEmpty());
-    m_messages.reset();
+    // None of these actions shows a message.
+    QVERIFY(m_driver->messages().isEmpty());
+    m_driver.reset();
 }
 
 void TestInvestedGrowthFrame::defaultsAreShownAsLeavingWouldShowThem() {
@@ -117,11 +78,11 @@ void TestInvestedGrowthFrame::defaultsAreShownAsLeavingWouldShowThem() {
 }
 
 void TestInvestedGrowthFrame::enterMovesThroughTheBoxesToCalculate() {
-    QTest::mouseClick(control("IGInBegBal"), Qt::LeftButton);
+    click("IGInBegBal");
     QStringList visited;
     for (int i = 0; i < 7; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        visited << focusName();
+        m_driver->press(Qt::Key_Return);
+        visited << m_driver->focusName();
     }
     QCOMPARE(visited, (QStringList{"IGInEachContrib", "IGInMonthsYrs", "IGInIntGrowthRate",
                                    "IGInAnnContribRate", "IGInAnninFlatRate", "IGInYearsInvested",
@@ -133,7 +94,7 @@ void TestInvestedGrowthFrame::enterMovesThroughTheBoxesToCalculate() {
 void TestInvestedGrowthFrame::typedFiguresGiveTheCompleteReport() {
     typeInto("IGInIntGrowthRate", "20");
     typeInto("IGInYearsInvested", "2");
-    QCOMPARE(focusName(), "IGCalculate");
+    QCOMPARE(m_driver->focusName(), "IGCalculate");
 
     click("IGCalculate");
 
@@ -184,8 +145,8 @@ void TestInvestedGrowthFrame::firstKeyEmptiesOnlyACompleteReport() {
     click("IGCalculate");
     const QString report = results();
 
-    QTest::mouseClick(control("IGInEachContrib"), Qt::LeftButton);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+    click("IGInEachContrib");
+    m_driver->press(Qt::Key_5);
 
     QCOMPARE(results().isEmpty(), emptied);
     QCOMPARE(programState().work.reportTexts[1].isEmpty(), emptied);
@@ -196,15 +157,15 @@ void TestInvestedGrowthFrame::firstKeyEmptiesOnlyACompleteReport() {
 
 void TestInvestedGrowthFrame::frequencyIsChosenNotTyped() {
     click("IGCalculate");
-    QTest::mouseClick(control("IGInMonthsYrs"), Qt::LeftButton);
-    QTest::keyClicks(QApplication::focusWidget(), "Weekly");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    click("IGInMonthsYrs");
+    m_driver->type("Weekly");
+    m_driver->press(Qt::Key_Backspace);
+    m_driver->press(Qt::Key_Delete);
     QCOMPARE(control<QComboBox>("IGInMonthsYrs")->currentText(), "Annually");
     QVERIFY(!results().isEmpty());
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    m_driver->press(Qt::Key_Down);
+    m_driver->press(Qt::Key_Down);
 
     QCOMPARE(control<QComboBox>("IGInMonthsYrs")->currentText(), "Monthly");
     QVERIFY(results().isEmpty());
@@ -248,6 +209,25 @@ void TestInvestedGrowthFrame::helpThenCalculateShowsOnlyTheNewCalculation() {
     QVERIFY(results().startsWith("Beginning balance:"));
     QCOMPARE(results().count("Year     Invested"), 1);
     QCOMPARE(programState().chart.chartPointCount, 1);
+}
+
+void TestInvestedGrowthFrame::tabChangeStartsAgainFromTheDefaults() {
+    click("IGResultsChoice_1");
+    typeInto("IGInYearsInvested", "2");
+    click("IGCalculate");
+    click("IGCalculate");
+
+    m_driver->clickTab(WorkspaceDriver::CompoundGainTab);
+    m_driver->clickTab(WorkspaceDriver::InvestedGrowthTab);
+
+    QVERIFY(results().isEmpty());
+    QVERIFY(control<QRadioButton>("IGResultsChoice_0")->isChecked());
+    QCOMPARE(control<QLineEdit>("IGInYearsInvested")->text(), "25");
+    QCOMPARE(programState().work.inputStore.at(3), Money::fromInteger(1));
+    click("IGCalculate");
+    QCOMPARE(programState().chart.chartSource, 9);
+    QCOMPARE(programState().chart.chartRowCount, 25);
+    QVERIFY(results().endsWith(" 25     25,000.00    219,711.99    244,711.99\n"));
 }
 
 QTEST_MAIN(TestInvestedGrowthFrame)
