@@ -16,6 +16,7 @@ CompoundGainFrame::CompoundGainFrame(QPlainTextEdit* results, QWidget* parent)
     m_cost = new InputField("CGInCostofInvest", money, 1, this);
     m_value = new InputField("CGInValueNow", money, 2, this);
     m_years = new InputField("CGInNumOfYrs", {BoxKind::Years, "###", 3}, 3, this);
+    // The name is only repeated in the report, never stored: no InputStore index of its own.
     m_name = new InputField("CGInNameOfInvest", {BoxKind::Text, {}, InvestmentNameLength}, 0, this);
     m_cost->setNext(m_value);
     m_value->setNext(m_years);
