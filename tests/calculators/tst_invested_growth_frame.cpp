@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -157,11 +158,18 @@ void TestInvestedGrowthFrame::firstKeyEmptiesOnlyACompleteReport() {
 
 void TestInvestedGrowthFrame::frequencyIsChosenNotTyped() {
     click("IGCalculate");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText("Weekly");
     click("IGInMonthsYrs");
+    auto* list = control<QComboBox>("IGInMonthsYrs");
+    QCOMPARE(list->lineEdit()->selectedText(), "Annually");
+    QVERIFY(clipboard->text().isEmpty());
+    clipboard->setText("Weekly");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     m_driver->type("Weekly");
     m_driver->press(Qt::Key_Backspace);
     m_driver->press(Qt::Key_Delete);
-    QCOMPARE(control<QComboBox>("IGInMonthsYrs")->currentText(), "Annually");
+    QCOMPARE(list->currentText(), "Annually");
     QVERIFY(!results().isEmpty());
 
     m_driver->press(Qt::Key_Down);
