@@ -117,11 +117,22 @@ bool TqManagement::recordsExist() {
 void TqManagement::openDatabase() {
     ManagerState& manager = programState().manager;
     FundDatabase& database = fundDatabase();
+    // Opening replaces the records in memory, so unsaved ones are asked about first, as on
+    // leaving: the user can go back and save them instead of losing them without a word.
+    if (HasUnsavedRecords(database)) {
+        programState().dialogs.databaseName = database.databaseName();
+        if (AskQuestion(AskToGoBackAndSave, this)) {
+            m_tabs->setCurrentIndex(EntryTab);
+            return;
+        }
+    }
     manager.fileDialogMode = OpenRequested;
     manager.chosenPath = database.databaseName();
     FileDirectory(this, m_fileFolder);
     if (manager.fileDialogMode != Cancelled) {
         if (readTqdFile(manager.chosenPath, database)) {
+            // What was just read matches its file: nothing is unsaved.
+            database.setChangedFlag(0);
             m_fileFolder = QFileInfo(manager.chosenPath).absolutePath();
         } else {
             ShowMessage(FileNotReadable, this);

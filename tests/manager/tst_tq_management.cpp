@@ -177,6 +177,8 @@ private Q_SLOTS:
     void printNeedsReport();
     void exitWithUnsavedRecordsAsks_data();
     void exitWithUnsavedRecordsAsks();
+    void openOverUnsavedRecordsAsksFirst_data();
+    void openOverUnsavedRecordsAsksFirst();
     void exitWithoutUnsavedRecordsAsksNothing_data();
     void exitWithoutUnsavedRecordsAsksNothing();
 
@@ -338,12 +340,15 @@ void TestTqManagement::unreadableFileEmptiesManager() {
 
 void TestTqManagement::cancelledDialogChangesNothing_data() {
     QTest::addColumn<int>("tab");
-    QTest::newRow("open") << 0;
-    QTest::newRow("save") << 1;
+    QTest::addColumn<QStringList>("dialogs");
+    // Opening over unsaved records asks first; answered No, the file dialog follows.
+    QTest::newRow("open") << 0 << QStringList{"AllYesNo", "QFileDialog"};
+    QTest::newRow("save") << 1 << QStringList{"QFileDialog"};
 }
 
 void TestTqManagement::cancelledDialogChangesNothing() {
     QFETCH(int, tab);
+    QFETCH(QStringList, dialogs);
     openSample();
     FundDatabase& database = fundDatabase();
     const Money one = Money::fromInteger(1);
@@ -352,10 +357,15 @@ void TestTqManagement::cancelledDialogChangesNothing() {
     const int records = database.recordCount();
     const QStringList filesBefore = QDir(m_folder->path()).entryList(QDir::Files);
 
-    ModalScript script({pressEscape()});
+    QList<ModalScript::Step> steps;
+    if (dialogs.size() > 1) {
+        steps << [](QWidget* dialog) { clickButton(dialog, "AllNo"); };
+    }
+    steps << pressEscape();
+    ModalScript script(steps);
     clickTab(m_window, tab);
 
-    QCOMPARE(script.seen, QStringList{"QFileDialog"});
+    QCOMPARE(script.seen, dialogs);
     QCOMPARE(database.recordCount(), records);
     QCOMPARE(database.changedFlag(), 1);
     QCOMPARE(database.databaseName(), "Sample.TQD");
@@ -558,6 +568,42 @@ void TestTqManagement::exitWithUnsavedRecordsAsks() {
         QCOMPARE(fundDatabase().fundCount(), 0);
         QCOMPARE(fundDatabase().changedFlag(), 0);
         QVERIFY(fundDatabase().databaseName().isEmpty());
+    }
+}
+
+void TestTqManagement::openOverUnsavedRecordsAsksFirst_data() {
+    QTest::addColumn<bool>("goBack");
+    QTest::newRow("yes: go back and save") << true;
+    QTest::newRow("no: open the file") << false;
+}
+
+void TestTqManagement::openOverUnsavedRecordsAsksFirst() {
+    QFETCH(bool, goBack);
+    openSample();
+    FundDatabase& database = fundDatabase();
+    const Money one = Money::fromInteger(1);
+    QVERIFY(database.addRecord(
+        record(1, TransactionType::FeeCash, Money(), Money(), one, one, QDate(2004, 2, 2))));
+
+    QString question;
+    ModalScript script({[&](QWidget* dialog) {
+                            question = control<QLabel>(dialog, "Label1")->text();
+                            clickButton(dialog, goBack ? "AllYes" : "AllNo");
+                        },
+                        typeFileName("Sample.TQD")});
+    clickTab(m_window, 0);
+
+    QVERIFY(question.startsWith("File changed. Sample.TQD file in memory will be erased."));
+    QCOMPARE(control<QTabWidget>(m_window, "SSTab2")->currentIndex(), 2);
+    if (goBack) {
+        QCOMPARE(script.seen, QStringList{"AllYesNo"});
+        QCOMPARE(database.recordCount(), 4);
+        QCOMPARE(database.changedFlag(), 1);
+    } else {
+        QCOMPARE(script.seen, (QStringList{"AllYesNo", "QFileDialog"}));
+        QCOMPARE(database.recordCount(), 3);
+        // The records in memory are now those of the file: nothing is left unsaved.
+        QCOMPARE(database.changedFlag(), 0);
     }
 }
 
