@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "calculators/calculation_outcome.h"
+#include "workspace/calculation_outcome.h"
 #include "state/program_state.h"
 
 // The texts of the Compound gain boxes as they show; the report repeats them. The figures

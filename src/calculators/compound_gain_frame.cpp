@@ -6,12 +6,11 @@
 #include <QPushButton>
 
 #include "calculators/compound_gain.h"
-#include "calculators/outcome_display.h"
 #include "state/program_state.h"
 #include "workspace/input_field.h"
 
 CompoundGainFrame::CompoundGainFrame(QPlainTextEdit* results, QWidget* parent)
-    : CalculatorFrame("CG", results, parent), m_outcome(results) {
+    : CalculatorFrame("CG", results, parent) {
     const BoxFormat money{BoxKind::Money, "####,,###.00", 13};
     m_cost = new InputField("CGInCostofInvest", money, 1, this);
     m_value = new InputField("CGInValueNow", money, 2, this);
@@ -37,9 +36,6 @@ CompoundGainFrame::CompoundGainFrame(QPlainTextEdit* results, QWidget* parent)
     }
     grid->setRowStretch(row, 1);
     grid->addWidget(buttonRow(), row + 1, 0, 1, 2);
-
-    // Connected after the frame's own Calculate handler, so it runs once the report is shown.
-    connect(calculateButton(), &QPushButton::clicked, this, [this] { m_outcome.finish(window()); });
 }
 
 void CompoundGainFrame::applyDefaults() {
@@ -49,12 +45,11 @@ void CompoundGainFrame::applyDefaults() {
     m_name->setText("XYZ Mutual Fund");
 }
 
-void CompoundGainFrame::calculate() {
-    m_outcome.begin();
+CalculationOutcome CompoundGainFrame::calculate() {
     programState().inputBox.editedFlag = 0;
     const CompoundGainBoxes boxes = {m_cost->text(), m_value->text(), m_years->text(),
                                      m_name->text()};
-    m_outcome.keep(calculateCompoundGain(boxes, programState().work, programState().chart));
+    return calculateCompoundGain(boxes, programState().work, programState().chart);
 }
 
 void CompoundGainFrame::help() {

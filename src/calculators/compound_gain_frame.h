@@ -1,6 +1,5 @@
 #pragma once
 
-#include "calculators/outcome_display.h"
 #include "workspace/calculator_frame.h"
 
 class InputField;
@@ -14,7 +13,7 @@ public:
     void applyDefaults() override;
 
 protected:
-    void calculate() override;
+    CalculationOutcome calculate() override;
     void help() override;
 
 private:
@@ -22,5 +21,4 @@ private:
     InputField* m_value;
     InputField* m_years;
     InputField* m_name;
-    OutcomeDisplay m_outcome;
 };

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "calculators/calculation_outcome.h"
+#include "workspace/calculation_outcome.h"
 #include "state/program_state.h"
 
 // The texts of the Invested growth boxes as they show; the report repeats them. The figures are

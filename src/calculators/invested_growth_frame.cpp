@@ -10,12 +10,11 @@
 
 #include "calculators/frequency_list.h"
 #include "calculators/invested_growth.h"
-#include "calculators/outcome_display.h"
 #include "state/program_state.h"
 #include "workspace/input_field.h"
 
 InvestedGrowthFrame::InvestedGrowthFrame(QPlainTextEdit* results, QWidget* parent)
-    : CalculatorFrame("IG", results, parent), m_outcome(results) {
+    : CalculatorFrame("IG", results, parent) {
     const BoxFormat money{BoxKind::Money, "###,,###.00", 13};
     const BoxFormat percentage{BoxKind::Percentage, "##.00", 5};
     m_beginningBalance = new InputField("IGInBegBal", money, 1, this);
@@ -58,8 +57,6 @@ InvestedGrowthFrame::InvestedGrowthFrame(QPlainTextEdit* results, QWidget* paren
         box->setFirstKeyHook([this] { emptyReportIfComplete(); });
     }
     connect(m_frequency, &QComboBox::activated, this, &InvestedGrowthFrame::emptyReportIfComplete);
-    // Connected after the frame's own Calculate handler, so it runs once the report is shown.
-    connect(calculateButton(), &QPushButton::clicked, this, [this] { m_outcome.finish(window()); });
 }
 
 QWidget* InvestedGrowthFrame::createResultsChoice() {
@@ -92,8 +89,7 @@ void InvestedGrowthFrame::applyDefaults() {
     m_complete->setChecked(true);
 }
 
-void InvestedGrowthFrame::calculate() {
-    m_outcome.begin();
+CalculationOutcome InvestedGrowthFrame::calculate() {
     programState().inputBox.editedFlag = 0;
     const InvestedGrowthBoxes boxes = {
         m_beginningBalance->text(),
@@ -104,8 +100,8 @@ void InvestedGrowthFrame::calculate() {
         m_inflationRate->text(),
         m_years->text(),
     };
-    m_outcome.keep(calculateInvestedGrowth(boxes, m_complete->isChecked(), programState().work,
-                                           programState().chart));
+    return calculateInvestedGrowth(boxes, m_complete->isChecked(), programState().work,
+                                   programState().chart);
 }
 
 void InvestedGrowthFrame::help() {

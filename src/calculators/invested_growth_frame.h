@@ -1,6 +1,5 @@
 #pragma once
 
-#include "calculators/outcome_display.h"
 #include "workspace/calculator_frame.h"
 
 class FrequencyList;
@@ -17,7 +16,7 @@ public:
     void applyDefaults() override;
 
 protected:
-    void calculate() override;
+    CalculationOutcome calculate() override;
     void help() override;
 
 private:
@@ -34,5 +33,4 @@ private:
     InputField* m_inflationRate;
     InputField* m_years;
     QRadioButton* m_complete;
-    OutcomeDisplay m_outcome;
 };

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <array>
 #include <exception>
 
 #include "shell/dialogs.h"
@@ -41,15 +42,21 @@ void CalculatorFrame::onCalculate() {
     WorkWindowState& work = programState().work;
     const WorkWindowState before = work;
     const ChartHandOver chartBefore = programState().chart;
+    CalculationOutcome outcome;
     try {
-        calculate();
+        outcome = calculate();
     } catch (const std::exception&) {
         work = before;
         programState().chart = chartBefore;
         ShowMessage(3, window());
         return;
     }
-    showReport();
+    if (outcome.resultsText) {
+        m_results->setPlainText(*outcome.resultsText);
+    }
+    for (const int message : outcome.messages) {
+        ShowMessage(message, window());
+    }
 }
 
 void CalculatorFrame::onPrint() {
@@ -57,7 +64,17 @@ void CalculatorFrame::onPrint() {
         ShowMessage(1, window());
         return;
     }
+    // The tenth comparison empties the report while Results still shows all ten: print what
+    // the user sees rather than an empty page.
+    std::array<QString, 4>& texts = programState().work.reportTexts;
+    const bool onlyShown = texts[1].isEmpty() && texts[2].isEmpty();
+    if (onlyShown) {
+        texts[2] = m_results->toPlainText();
+    }
     PrintReport(window());
+    if (onlyShown) {
+        texts[2].clear();
+    }
 }
 
 void CalculatorFrame::onHelp() {

@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+#include "workspace/calculation_outcome.h"
+
 class QPlainTextEdit;
 class QPushButton;
 
@@ -19,9 +21,10 @@ public:
     QPushButton* calculateButton() const { return m_calculate; }
 
 protected:
-    // Builds the report into ReportTexts; may throw (OverflowError and the like). Calculate shows
-    // message 3 once when it does and leaves the earlier report as it was.
-    virtual void calculate() = 0;
+    // Builds the report into ReportTexts and says what Results and the messages show; may throw
+    // (OverflowError and the like). Calculate shows message 3 once when it does and leaves the
+    // earlier report as it was.
+    virtual CalculationOutcome calculate() = 0;
     // Puts the calculator's help text into ReportTexts element 1.
     virtual void help() = 0;
 

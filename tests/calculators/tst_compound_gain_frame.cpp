@@ -127,6 +127,14 @@ void TestCompoundGainFrame::tenthCalculationShowsMessage8() {
     QCOMPARE(results(), DefaultBlock.repeated(10));
     QCOMPARE(programState().chart.chartPointCount, 10);
 
+    // The report is emptied, yet Print prints the ten blocks on screen, not an empty page.
+    QString printed;
+    m_driver->messageRecorder().onShown([&] { printed = programState().work.reportTexts[2]; });
+    m_driver->click("CGPrint");
+    QCOMPARE(m_driver->messages(), (QList<int>{8, 40}));
+    QCOMPARE(printed, DefaultBlock.repeated(10));
+    QVERIFY(programState().work.reportTexts[2].isEmpty());
+
     m_driver->click("CGCalculate");
 
     QCOMPARE(results(), DefaultBlock);

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <memory>
 
-#include "../workspace/message_recorder.h"
+#include "../support/message_recorder.h"
 #include "state/program_state.h"
 #include "workspace/tq_invest.h"
 
@@ -24,7 +24,11 @@ public:
     static constexpr int CompoundGainTab = 4;
 
     // Call from initTestCase: the currency symbol setting is read from a scratch store.
-    static void useTestSettings() { QStandardPaths::setTestModeEnabled(true); }
+    // A printer that is never there, so Print answers with message 40 instead of printing.
+    static void useTestSettings() {
+        QStandardPaths::setTestModeEnabled(true);
+        qputenv("CUPS_SERVER", "/nonexistent/fennimar-test.sock");
+    }
 
     // A fresh program state and a fresh workspace, active and on its opening tab.
     bool open() {
@@ -50,6 +54,7 @@ public:
 
     QString results() const { return control<QPlainTextEdit>("Results")->toPlainText(); }
     QList<int> messages() const { return m_messages->shown(); }
+    MessageRecorder& messageRecorder() { return *m_messages; }
 
     void clickTab(int tab) {
         QTabBar* bar = control<QTabWidget>("SSTab1")->tabBar();

@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "message_recorder.h"
+#include "../support/message_recorder.h"
 #include "state/program_state.h"
 #include "workspace/calculator_frame.h"
 
@@ -23,13 +23,14 @@ public:
     void applyDefaults() override {}
 
 protected:
-    void calculate() override {
+    CalculationOutcome calculate() override {
         WorkWindowState& work = programState().work;
         work.reportTexts[1] += "half a line";
         work.comparisonCount += 1;
         work.workTable.at(3, 2) = Money::fromInteger(9);
         programState().chart.chartPointCount = 7;
         m_failure();
+        return {};
     }
     void help() override {}
 

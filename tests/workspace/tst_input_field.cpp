@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "message_recorder.h"
+#include "../support/message_recorder.h"
 #include "state/program_state.h"
 #include "workspace/calculator_frame.h"
 #include "workspace/input_field.h"
@@ -55,9 +55,10 @@ public:
     int calculations = 0;
 
 protected:
-    void calculate() override {
+    CalculationOutcome calculate() override {
         ++calculations;
         inputsAtCalculate = programState().work.inputStore;
+        return {};
     }
     void help() override {}
 };

@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "message_recorder.h"
+#include "../support/message_recorder.h"
 #include "shell/formatting.h"
 #include "state/currency_setting.h"
 #include "state/program_state.h"

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "state/program_state.h"
 
@@ -20,14 +21,20 @@ public:
                 return;
             }
             m_shown.append(programState().dialogs.messageNumber);
+            if (m_onShown) {
+                m_onShown();
+            }
             QTest::mouseClick(dialog->findChild<QPushButton*>("AMsgExit"), Qt::LeftButton);
         });
         m_timer.start();
     }
 
     QList<int> shown() const { return m_shown; }
+    // Runs while each message is on screen, to look at what the action had done by then.
+    void onShown(std::function<void()> look) { m_onShown = std::move(look); }
 
 private:
     QTimer m_timer;
     QList<int> m_shown;
+    std::function<void()> m_onShown;
 };
