@@ -45,6 +45,10 @@ InputField::InputField(const QString& objectName, BoxFormat format, int storeInd
     if (isText && m_format.width > 0) {
         setMaxLength(m_format.width);
     }
+    if (m_format.width > 0) {
+        // About as wide as its field, so the figures of a page stand in a tidy column.
+        setMaximumWidth(fontMetrics().horizontalAdvance(QString(m_format.width + 3, u'0')) + 12);
+    }
     connect(this, &InputField::keyRefused, this, [] { QApplication::beep(); });
 }
 
