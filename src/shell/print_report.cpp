@@ -1,14 +1,13 @@
 #include "shell/print_report.h"
 
-#include <QCursor>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
 #include <cmath>
 
+#include "shell/busy_pointer.h"
 #include "shell/dialogs.h"
 #include "shell/report_font.h"
 #include "shell/report_pages.h"
@@ -20,14 +19,6 @@ constexpr int CannotPrintMessage = 40;
 
 // Printers may report no unprintable border at all; these keep the text off the paper's edge.
 constexpr QMarginsF ReportMargins{27, 36, 27, 36};  // points
-
-class BusyPointer {
-public:
-    BusyPointer() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 // The side margins give way, down to the printer's own border, so that the widest line (the
 // manager's 96-column listings at 10 points on A4) is printed whole.
