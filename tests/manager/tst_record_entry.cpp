@@ -3,6 +3,8 @@
 #include "manager/record_entry.h"
 #include "manager/record_listing.h"
 
+Q_DECLARE_METATYPE(EntryRow)
+
 namespace {
 const QLocale English(QStringLiteral("en_US"));
 constexpr int NoType = -1;
@@ -392,8 +394,6 @@ void TestRecordEntry::addsFundsUpToTheLimit() {
     QCOMPARE(AddFund(database, "Fund 19"), AddFundResult::LimitReached);
     QCOMPARE(database.fundCount(), 18);
 }
-
-Q_DECLARE_METATYPE(EntryRow)
 
 QTEST_GUILESS_MAIN(TestRecordEntry)
 #include "tst_record_entry.moc"
