@@ -12,6 +12,7 @@
 
 #include "manager/entry_help.h"
 #include "manager/manager_controls.h"
+#include "manager/record_entry_controller.h"
 #include "manager/transaction_type.h"
 #include "shell/dialogs.h"
 #include "shell/formatting.h"
@@ -40,6 +41,7 @@ EntryPage::EntryPage(QWidget* parent) : QFrame(parent) {
     layout->addWidget(buildRecordInput());
     layout->addWidget(buildButtonRow());
     layout->addWidget(m_results, 1);
+    new RecordEntryController(this);
 }
 
 QWidget* EntryPage::buildFundRow() {

@@ -1,0 +1,530 @@
+#include "manager/record_entry_controller.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "manager/entry_date.h"
+#include "manager/entry_page.h"
+#include "manager/fund_cur_val_input.h"
+#include "manager/fund_database.h"
+#include "manager/manager_session.h"
+#include "manager/record_entry.h"
+#include "manager/record_listing.h"
+#include "shell/dialogs.h"
+#include "shell/formatting.h"
+#include "state/program_state.h"
+#include "workspace/input_field.h"
+
+namespace {
+
+const QString FundNamePrompt =
+    QStringLiteral(" Type in the name of the fund or               company.");
+const QString AddFundCaption = QStringLiteral("&Add Fund Name");
+constexpr int DeleteRecordQuestion = 4, DeleteFundQuestion = 5;
+constexpr int ManagerInputs = 6;
+
+template <typename T>
+T* control(QWidget* page, const char* name) {
+    auto* found = page->findChild<T*>(QLatin1String(name));
+    Q_ASSERT(found != nullptr);
+    return found;
+}
+
+class BusyPointer {
+public:
+    BusyPointer() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+bool isEnter(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+// Focus that goes to a popup or another window (a message box) comes back: not a visit.
+bool leavesTheWindow(const QFocusEvent* focus) {
+    return focus->reason() == Qt::PopupFocusReason ||
+           focus->reason() == Qt::ActiveWindowFocusReason;
+}
+
+bool isDateCharacter(QChar c) {
+    return (c >= u'0' && c <= u'9') || c == u'/' || c == u'.' || c == u'-' || c == u' ';
+}
+
+// Refusals that leave the row as typed, so the user can mend it.
+bool isRowRefusal(int message) {
+    using namespace EntryMessage;
+    return message == NoTransactionType || message == MustHaveADate ||
+           message == CorrectDateFormat || message == RecordNotSaved ||
+           message == RecordNotCorrected || message == WrongEntry;
+}
+
+}  // namespace
+
+RecordEntryController::RecordEntryController(EntryPage* page)
+    : QObject(page),
+      m_page(page),
+      m_funds(control<QComboBox>(page, "EFunds")),
+      m_transType(control<QComboBox>(page, "ETransType")),
+      m_date(control<InputField>(page, "EInDate")),
+      m_price(control<InputField>(page, "EInPrice")),
+      m_shares(control<InputField>(page, "EInNumShrs")),
+      m_fees(control<InputField>(page, "EInComm")),
+      m_cashDividend(control<InputField>(page, "EInCashDiv")),
+      m_addRecord(control<QPushButton>(page, "EAddaRec")),
+      m_results(control<QPlainTextEdit>(page, "EResults")),
+      m_fundCount(control<QLabel>(page, "ENumFunds")),
+      m_recordCount(control<QLabel>(page, "ENumRec")),
+      m_databaseName(control<QLabel>(page, "EDbaseName")) {
+    for (InputField* box : {m_date, m_price, m_shares, m_fees, m_cashDividend}) {
+        box->setSelectAllOnFocus(false);
+        box->setExtraDecimals(4);
+    }
+    m_price->setNext(m_shares);
+    m_cashDividend->setNext(m_addRecord);
+    for (QObject* watched :
+         {static_cast<QObject*>(m_funds), static_cast<QObject*>(m_transType),
+          static_cast<QObject*>(m_funds->lineEdit()),
+          static_cast<QObject*>(m_transType->lineEdit()), static_cast<QObject*>(m_date)}) {
+        watched->installEventFilter(this);
+    }
+
+    connect(control<QPushButton>(page, "ECreateFund"), &QPushButton::clicked, this,
+            &RecordEntryController::addFund);
+    connect(m_funds, &QComboBox::activated, this, &RecordEntryController::chooseFund);
+    connect(m_transType, &QComboBox::activated, this, &RecordEntryController::chooseType);
+    connect(m_addRecord, &QPushButton::clicked, this, &RecordEntryController::addRecord);
+    connect(control<QPushButton>(page, "ECorrectRec"), &QPushButton::clicked, this,
+            &RecordEntryController::correctRecord);
+    connect(control<QPushButton>(page, "EDelRec"), &QPushButton::clicked, this,
+            &RecordEntryController::deleteRecord);
+}
+
+void RecordEntryController::addFund() {
+    m_page->runHelp();
+    ManagerState& manager = programState().manager;
+    manager.editMode = 0;
+    const QString name = AskLine(m_page->window(), FundNamePrompt, AddFundCaption);
+    FundDatabase& database = fundDatabase();
+    switch (AddFund(database, name)) {
+        case AddFundResult::NothingTyped:
+            return;
+        case AddFundResult::LimitReached:
+            ShowMessage(EntryMessage::FundLimit, m_page->window());
+            return;
+        case AddFundResult::Added:
+            break;
+    }
+    manager.activeFund = manager.listedFund = database.fundCount();
+    m_funds->addItem(name);
+    m_funds->setCurrentIndex(m_funds->count() - 1);
+    manager.editRecord = 0;
+    showCounts();
+    listFundRecords();
+}
+
+void RecordEntryController::chooseFund() {
+    m_page->runHelp();
+    ManagerState& manager = programState().manager;
+    const FundDatabase& database = fundDatabase();
+    // Duplicate names are allowed; the last fund of the name wins.
+    for (int fund = 1; fund <= database.fundCount(); ++fund) {
+        if (database.fundName(fund) == m_funds->currentText()) {
+            manager.activeFund = manager.listedFund = std::int16_t(fund);
+        }
+    }
+    manager.editRecord = manager.editMode = 0;
+    showValueBoxes();
+    disableEntryBoxes();
+    clearEntryRow();
+    listFundRecords();
+}
+
+void RecordEntryController::chooseType() {
+    ManagerState& manager = programState().manager;
+    if (manager.listedFund == 0) {
+        ShowMessage(EntryMessage::ActiveFundNotChosen, m_page->window());
+        m_transType->setCurrentIndex(-1);
+        m_transType->clearEditText();
+        m_funds->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (InputField* box : {m_date, m_price, m_shares, m_fees, m_cashDividend}) {
+        box->clear();
+    }
+    manager.editRecord = manager.editMode = 0;
+    programState().work.inputStore.assign(ManagerInputs, Money());
+    m_type = typeFromDisplayName(m_transType->currentText());
+    enableEntryBoxes();
+    showEntryBoxes();
+}
+
+bool RecordEntryController::activeFundShown() const {
+    const QString shown = m_funds->currentText();
+    return !shown.isEmpty() && shown == fundDatabase().fundName(programState().manager.activeFund);
+}
+
+void RecordEntryController::addRecord() {
+    m_page->runHelp();
+    if (!settleDate()) {
+        return;
+    }
+    ManagerState& manager = programState().manager;
+    if (!activeFundShown()) {
+        ShowMessage(manager.editMode != 0 ? EntryMessage::NotAValidRecordNumber
+                                          : EntryMessage::ActiveFundNotChosen,
+                    m_page->window());
+        manager.editMode = 0;
+        return;
+    }
+    const auto& store = programState().work.inputStore;
+    EntryRow row;
+    if (!m_transType->currentText().isEmpty()) {
+        row.type = m_type;
+    }
+    row.dateText = m_date->text();
+    row.price = store.at(1);
+    row.shares = store.at(2);
+    row.fees = store.at(3);
+    row.cashDividend = store.at(4);
+    const int correctedSlot = manager.editMode == 1 ? manager.editRecord : 0;
+
+    const int refusal = StoreEntry(fundDatabase(), row, manager.activeFund, correctedSlot);
+    if (refusal == EntryMessage::CorrectDateFormat) {
+        refuseDate();
+    } else if (refusal != 0) {
+        ShowMessage(refusal, m_page->window());
+    }
+    if (isRowRefusal(refusal) && correctedSlot == 0) {
+        manager.editRecord = 0;
+        return;
+    }
+    if (refusal == 0) {
+        showCounts();
+        disableEntryBoxes();
+        listFundRecords();
+    }
+    showValueBoxes();
+    clearEntryRow();
+    manager.editRecord = manager.editMode = 0;
+}
+
+void RecordEntryController::correctRecord() {
+    m_page->runHelp();
+    ManagerState& manager = programState().manager;
+    if (!activeFundShown()) {
+        ShowMessage(manager.editMode != 0 ? EntryMessage::NotAValidRecordNumber
+                                          : EntryMessage::ActiveFundNotChosen,
+                    m_page->window());
+        manager.editMode = 0;
+        return;
+    }
+    manager.editMode = 1;
+    const QString answer = AskRecordNumber(m_page->window());
+    if (answer.isEmpty()) {
+        manager.editMode = 0;
+        return;
+    }
+    const FundDatabase& database = fundDatabase();
+    const FundRecordChoice choice = FindFundRecord(database, manager.activeFund, answer);
+    if (choice.slot == 0) {
+        ShowMessage(EntryMessage::NotAValidRecordNumber, m_page->window());
+        programState().dialogs.recordNumberText.clear();
+        manager.editRecord = manager.editMode = 0;
+        return;
+    }
+    manager.editRecord = std::int16_t(choice.slot);
+    programState().dialogs.recordNumberText = QString::number(choice.number);
+
+    const EntryRow row = CorrectionRowOf(database.record(choice.slot));
+    m_type = row.type;
+    m_transType->setCurrentIndex(m_transType->findText(displayNameOf(*row.type)));
+    m_transType->setEnabled(false);
+    enableEntryBoxes();
+    m_date->setText(row.dateText);
+    const std::pair<InputField*, Money> values[] = {{m_price, row.price},
+                                                    {m_shares, row.shares},
+                                                    {m_fees, row.fees},
+                                                    {m_cashDividend, row.cashDividend}};
+    for (const auto& [box, value] : values) {
+        box->setValue(value);
+        if (value.isZero()) {
+            box->clear();
+        }
+    }
+    showEntryBoxes();
+}
+
+void RecordEntryController::deleteRecord() {
+    m_page->runHelp();
+    ManagerState& manager = programState().manager;
+    DialogHandOver& dialogs = programState().dialogs;
+    if (!activeFundShown()) {
+        ShowMessage(EntryMessage::ActiveFundNotChosen, m_page->window());
+        return;
+    }
+    const bool fundIsEmpty = fundDatabase().fundRecordCount(manager.activeFund) == 0;
+    if (!fundIsEmpty) {
+        manager.editMode = 0;
+        const QString answer = AskRecordNumber(m_page->window());
+        if (answer.isEmpty()) {
+            return;
+        }
+        const FundRecordChoice choice = FindFundRecord(fundDatabase(), manager.activeFund, answer);
+        if (choice.slot == 0) {
+            ShowMessage(EntryMessage::NotAValidRecordNumber, m_page->window());
+            dialogs.recordNumberText.clear();
+            manager.editRecord = 0;
+            return;
+        }
+        manager.editRecord = std::int16_t(choice.slot);
+        dialogs.recordNumberText = QString::number(choice.number);
+    }
+    if (!AskQuestion(fundIsEmpty ? DeleteFundQuestion : DeleteRecordQuestion, m_page->window())) {
+        dialogs.recordNumberText.clear();
+        manager.editRecord = 0;
+        return;
+    }
+    if (fundIsEmpty) {
+        deleteActiveFund();
+    } else {
+        deleteChosenRecord();
+    }
+}
+
+void RecordEntryController::deleteChosenRecord() {
+    ManagerState& manager = programState().manager;
+    fundDatabase().removeRecord(manager.editRecord);
+    showCounts();
+    manager.editMode = 0;
+    programState().dialogs.recordNumberText.clear();
+    manager.editRecord = 0;
+    listFundRecords();
+}
+
+void RecordEntryController::deleteActiveFund() {
+    ManagerState& manager = programState().manager;
+    FundDatabase& database = fundDatabase();
+    database.removeFund(manager.activeFund);
+    m_funds->clear();
+    m_funds->addItems(FundNames(database));
+    m_funds->setCurrentIndex(-1);
+    m_funds->clearEditText();
+    showCounts();
+    m_databaseName->setText("Database: " + database.databaseName());
+    manager.listedFund = manager.editRecord = manager.activeFund = 0;
+}
+
+void RecordEntryController::enableEntryBoxes() {
+    if (!m_type) {
+        return;
+    }
+    m_date->setEnabled(true);
+    switch (*m_type) {
+        case TransactionType::Bought:
+        case TransactionType::Sold:
+            for (InputField* box : {m_price, m_shares, m_fees}) {
+                box->setEnabled(true);
+            }
+            break;
+        case TransactionType::CashDividend:
+            m_cashDividend->setEnabled(true);
+            break;
+        case TransactionType::DividendShares:
+        case TransactionType::UnitFee:
+            m_price->setEnabled(true);
+            m_shares->setEnabled(true);
+            break;
+        case TransactionType::FeeCash:
+            m_fees->setEnabled(true);
+            break;
+    }
+    const bool sharesOnly =
+        *m_type == TransactionType::UnitFee || *m_type == TransactionType::DividendShares;
+    m_shares->setNext(sharesOnly ? static_cast<QWidget*>(m_addRecord) : m_fees);
+    m_fees->setNext(*m_type == TransactionType::CashDividend ? static_cast<QWidget*>(m_cashDividend)
+                                                             : m_addRecord);
+}
+
+void RecordEntryController::showEntryBoxes() {
+    showValueBoxes();
+    if (!m_type) {
+        return;
+    }
+    switch (*m_type) {
+        case TransactionType::Bought:
+        case TransactionType::Sold:
+            m_cashDividend->hide();
+            break;
+        case TransactionType::CashDividend:
+            m_price->hide();
+            m_shares->hide();
+            m_fees->hide();
+            break;
+        case TransactionType::DividendShares:
+        case TransactionType::UnitFee:
+            m_fees->hide();
+            m_cashDividend->hide();
+            break;
+        case TransactionType::FeeCash:
+            m_price->hide();
+            m_shares->hide();
+            m_cashDividend->hide();
+            break;
+    }
+}
+
+void RecordEntryController::showValueBoxes() {
+    for (InputField* box : {m_price, m_shares, m_fees, m_cashDividend}) {
+        box->show();
+    }
+}
+
+void RecordEntryController::disableEntryBoxes() {
+    for (InputField* box : {m_date, m_price, m_shares, m_fees, m_cashDividend}) {
+        box->setEnabled(false);
+    }
+}
+
+void RecordEntryController::clearEntryRow() {
+    m_transType->setEnabled(true);
+    m_transType->setCurrentIndex(-1);
+    m_transType->clearEditText();
+    for (InputField* box : {m_date, m_price, m_shares, m_fees, m_cashDividend}) {
+        box->clear();
+    }
+}
+
+void RecordEntryController::listFundRecords() {
+    ManagerState& manager = programState().manager;
+    WorkWindowState& work = programState().work;
+    // Prices typed on the Current value tab belong to the records as they were.
+    manager.fundValueTable =
+        MoneyTable(ManagerState::FundValueRows, ManagerState::FundValueColumns);
+    work.reportTexts = {};
+    m_results->clear();
+    BusyPointer busy;
+    try {
+        work.reportTexts[1] = ListFundRecords(fundDatabase(), manager.listedFund);
+    } catch (const OverflowError&) {
+        // Only a file edited elsewhere holds figures whose totals do not fit.
+        ShowMessage(EntryMessage::WrongEntry, m_page->window());
+        return;
+    }
+    m_results->setPlainText(work.reportTexts[1]);
+}
+
+void RecordEntryController::showCounts() {
+    const FundDatabase& database = fundDatabase();
+    m_fundCount->setText("Funds: " + LabelNumber(database.fundCount()));
+    m_recordCount->setText("Records: " + LabelNumber(database.recordCount()));
+}
+
+bool RecordEntryController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_date) {
+        return filterDateKeys(event);
+    }
+    if (watched == m_funds || watched == m_funds->lineEdit()) {
+        return filterListKeys(m_funds, event);
+    }
+    if (watched == m_transType || watched == m_transType->lineEdit()) {
+        return filterListKeys(m_transType, event);
+    }
+    return false;
+}
+
+// Both lists are chosen from, never typed into.
+bool RecordEntryController::filterListKeys(QComboBox* list, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (isEnter(key)) {
+        (list == m_funds ? static_cast<QWidget*>(m_transType) : m_date)
+            ->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (key->key() == Qt::Key_Delete) {
+        if (list == m_transType) {
+            showValueBoxes();
+            clearEntryRow();
+            disableEntryBoxes();
+        }
+        return true;
+    }
+    if (key->key() == Qt::Key_Backspace ||
+        (!key->text().isEmpty() && key->text().front().isPrint())) {
+        QApplication::beep();
+        return true;
+    }
+    return false;
+}
+
+bool RecordEntryController::filterDateKeys(QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        if (!leavesTheWindow(static_cast<QFocusEvent*>(event))) {
+            m_dateCheckPending = true;
+            QTimer::singleShot(0, this, [this] { settleDate(); });
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (isEnter(key)) {
+        if (m_type == TransactionType::CashDividend) {
+            m_cashDividend->setFocus(Qt::TabFocusReason);
+        } else if (m_type == TransactionType::FeeCash) {
+            m_fees->setFocus(Qt::TabFocusReason);
+        } else if (m_type) {
+            m_price->setFocus(Qt::TabFocusReason);
+        }
+        return true;
+    }
+    if (key->key() == Qt::Key_Backspace) {
+        m_date->backspace();
+        return true;
+    }
+    const QString typed = key->text();
+    if (typed.isEmpty() || !typed.front().isPrint()) {
+        return false;  // caret movement and the like; a paste is refused by the box itself
+    }
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    if (isDateCharacter(typed.front())) {
+        m_date->insert(typed.left(1));
+    } else {
+        QApplication::beep();
+    }
+    return true;
+}
+
+bool RecordEntryController::settleDate() {
+    if (!m_dateCheckPending) {
+        return true;
+    }
+    m_dateCheckPending = false;
+    // A row put away in the meantime (another tab, a cleared row) has nothing left to check.
+    if (!m_date->isVisible() || !m_date->isEnabled() || ReadEntryDate(m_date->text()).isValid()) {
+        return true;
+    }
+    refuseDate();
+    return false;
+}
+
+void RecordEntryController::refuseDate() {
+    ShowMessage(EntryMessage::CorrectDateFormat, m_page->window());
+    m_date->setText(FormatPattern(QDate::currentDate(), "Short Date"));
+    m_date->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,751 @@
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "manager/fund_database.h"
+#include "manager/tq_management.h"
+#include "shell/formatting.h"
+#include "state/program_state.h"
+
+namespace {
+
+template <typename T>
+T* control(QWidget* window, const QString& name) {
+    auto* found = window->findChild<T*>(name);
+    if (found == nullptr) {
+        qFatal("no control %s", qPrintable(name));
+    }
+    return found;
+}
+
+// Answers the modal dialogs that an action opens. Messages are noted by number and closed with
+// their button; every other dialog takes the next step, in order, and is noted by its name and,
+// for a question, its text. A dialog beyond the steps is cancelled.
+class DialogScript {
+public:
+    using Step = std::function<void(QWidget*)>;
+
+    explicit DialogScript(QList<Step> steps = {}) : m_steps(std::move(steps)), m_previous(latest) {
+        latest = this;
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+    ~DialogScript() { latest = m_previous; }
+    DialogScript(const DialogScript&) = delete;
+    DialogScript& operator=(const DialogScript&) = delete;
+
+    // Only the latest script answers, so that a test can follow one action's script by another.
+    static inline DialogScript* latest = nullptr;
+
+    QList<int> messages;
+    QStringList dialogs;
+    bool allStepsTaken() const { return m_steps.isEmpty(); }
+
+private:
+    void poll() {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (latest != this || dialog == nullptr || !dialog->isVisible() || dialog == m_handled) {
+            return;
+        }
+        m_handled = dialog;
+        if (dialog->objectName() == "AMsgbox") {
+            messages << programState().dialogs.messageNumber;
+            QTest::mouseClick(control<QPushButton>(dialog, "AMsgExit"), Qt::LeftButton);
+            return;
+        }
+        dialogs << (dialog->objectName() == "AllYesNo" ? control<QLabel>(dialog, "Label1")->text()
+                    : dialog->objectName().isEmpty()   ? dialog->metaObject()->className()
+                                                       : dialog->objectName());
+        if (m_steps.isEmpty()) {
+            static_cast<QDialog*>(dialog)->reject();
+            return;
+        }
+        m_steps.takeFirst()(dialog);
+    }
+
+    QList<Step> m_steps;
+    QTimer m_timer;
+    QPointer<QWidget> m_handled;
+    DialogScript* m_previous;
+};
+
+DialogScript::Step typeLine(const QString& line) {
+    return [line](QWidget* dialog) {
+        QTest::keyClicks(control<QLineEdit>(dialog, "InFName"), line);
+        QTest::mouseClick(control<QPushButton>(dialog, "Acept"), Qt::LeftButton);
+    };
+}
+
+DialogScript::Step typeRecordNumber(const QString& number) {
+    return [number](QWidget* dialog) {
+        QTest::keyClicks(control<QLineEdit>(dialog, "CurVal"), number);
+        QTest::mouseClick(control<QPushButton>(dialog, "Accept"), Qt::LeftButton);
+    };
+}
+
+DialogScript::Step answer(bool yes) {
+    return [yes](QWidget* dialog) {
+        QTest::mouseClick(control<QPushButton>(dialog, yes ? "AllYes" : "AllNo"), Qt::LeftButton);
+    };
+}
+
+DialogScript::Step typeFileName(const QString& path) {
+    return [path](QWidget* dialog) {
+        auto* edit = control<QLineEdit>(dialog, "fileNameEdit");
+        dialog->activateWindow();
+        if (!QTest::qWaitForWindowActive(dialog)) {
+            qFatal("file dialog not active");
+        }
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, path);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+}
+
+TransactionRecord bought(int fund, int price, QDate date) {
+    TransactionRecord record;
+    record.fundNumber = std::int16_t(fund);
+    record.sharePrice = Money::fromInteger(price);
+    record.shares = Money::fromInteger(10);
+    record.bookValue = Money::fromInteger(10 * price);
+    record.tradeDate = date;
+    return record;
+}
+
+const QString SixTypesListing = QStringLiteral(
+    "Bought      3/5/2001     10.0000    100.0000      50.00        .00        .00     1,050.00    "
+    " 1\r\n"
+    "Cash Div.   4/2/2001       .0000       .0000        .00        .00     100.00      -100.00    "
+    " 2\r\n"
+    "Div/Shrs.   5/2/2001     10.0000     10.0000        .00     100.00        .00          .00    "
+    " 3\r\n"
+    "Sold        6/1/2001     10.0000    -40.0000        .00        .00        .00      -400.00    "
+    " 4\r\n"
+    "Fee Cash    7/1/2001       .0000       .0000      25.00        .00        .00        25.00    "
+    " 5\r\n"
+    "Unit Fee    8/1/2001     10.0000     -5.0000        .00     -50.00        .00          .00    "
+    " 6\r\n");
+const QString SixTypesTotals = QStringLiteral(
+    "Total:                               65.0000      75.00      50.00     100.00       575.00");
+
+}  // namespace
+
+class TestRecordEntryWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void addsRecordsOfAllSixTypes();
+    void entryRowFollowsType_data();
+    void entryRowFollowsType();
+    void refusedEntryKeepsTypedRow_data();
+    void refusedEntryKeepsTypedRow();
+    void unreadableDateIsReplacedByToday_data();
+    void unreadableDateIsReplacedByToday();
+    void listsRefuseTypedCharacters();
+    void deleteKeyEmptiesEntryRow();
+    void typeBeforeFundIsRefused();
+    void fundDialogCancelAddsNothing();
+    void limitsOfRecordsAndFunds();
+    void correctedDateMovesRecord();
+    void correctsSoldRecordUnchanged();
+    void invalidRecordNumberAbandonsCorrection_data();
+    void invalidRecordNumberAbandonsCorrection();
+    void deletesChosenRecord_data();
+    void deletesChosenRecord();
+    void deletesEmptyFund();
+    void savedDatabaseReopensWithSameListing();
+
+private:
+    QString text(const QString& name) const;
+    QWidget* box(const QString& name) const { return control<QWidget>(m_window, name); }
+    void click(const QString& name);
+    void activateWindow();
+    void choose(const QString& listName, const QString& item);
+    void addFund(const QString& name);
+    // Chooses the type, types the date and each figure in Enter order, and ends on Add Record.
+    void typeEntry(const QString& type, const QString& date, const QStringList& figures);
+    void addRecord(const QString& type, const QString& date, const QStringList& figures);
+    // Alpha with records priced 1, 2, 3 on 1, 2 and 3 March 2001, Bond with one record between.
+    void fundWithThreeRecords();
+    QString listedRecords() const;
+
+    QPointer<TqManagement> m_window;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<QTimer> m_strayCloser;
+    QStringList m_strayDialogs;
+};
+
+void TestRecordEntryWindow::initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestRecordEntryWindow::init() {
+    // A dialog that no script expects would block the test for good: it is closed and noted.
+    m_strayDialogs.clear();
+    m_strayCloser = std::make_unique<QTimer>();
+    m_strayCloser->setInterval(200);
+    connect(m_strayCloser.get(), &QTimer::timeout, this, [this] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (DialogScript::latest == nullptr && dialog != nullptr && dialog->isVisible()) {
+            m_strayDialogs << dialog->objectName() + " " +
+                                  QString::number(programState().dialogs.messageNumber);
+            dialog->reject();
+        }
+    });
+    m_strayCloser->start();
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir::setCurrent(m_folder->path()));
+    m_window = new TqManagement;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void TestRecordEntryWindow::cleanup() {
+    m_strayCloser.reset();
+    QCOMPARE(m_strayDialogs, QStringList());
+    delete m_window;
+    fundDatabase().reset();
+    fundDatabase().setChangedFlag(0);
+    QDir::setCurrent(QDir::tempPath());
+    m_folder.reset();
+}
+
+QString TestRecordEntryWindow::text(const QString& name) const {
+    QWidget* widget = box(name);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        return line->text();
+    }
+    if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        return list->currentText();
+    }
+    if (auto* report = qobject_cast<QPlainTextEdit*>(widget)) {
+        return report->toPlainText();
+    }
+    return control<QLabel>(m_window, name)->text();
+}
+
+void TestRecordEntryWindow::click(const QString& name) {
+    QTest::mouseClick(box(name), Qt::LeftButton);
+    activateWindow();
+}
+
+// The offscreen platform does not hand the activation back from a closed dialog or popup.
+void TestRecordEntryWindow::activateWindow() {
+    if (!m_window->isActiveWindow()) {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+    }
+}
+
+void TestRecordEntryWindow::choose(const QString& listName, const QString& item) {
+    auto* list = control<QComboBox>(m_window, listName);
+    const int row = list->findText(item);
+    QVERIFY2(row >= 0, qPrintable(item));
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect cell = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    QTRY_VERIFY(!view->isVisible());
+    activateWindow();
+}
+
+void TestRecordEntryWindow::addFund(const QString& name) {
+    DialogScript script({typeLine(name)});
+    click("ECreateFund");
+    QVERIFY(script.allStepsTaken());
+    QCOMPARE(script.messages, QList<int>());
+}
+
+void TestRecordEntryWindow::typeEntry(const QString& type, const QString& date,
+                                      const QStringList& figures) {
+    choose("ETransType", type);
+    click("EInDate");
+    QTest::keyClicks(box("EInDate"), date);
+    for (const QString& figure : figures) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), figure);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+void TestRecordEntryWindow::addRecord(const QString& type, const QString& date,
+                                      const QStringList& figures) {
+    typeEntry(type, date, figures);
+    QCOMPARE(QApplication::focusWidget(), box("EAddaRec"));
+    DialogScript script;
+    click("EAddaRec");
+    QCOMPARE(script.messages, QList<int>());
+}
+
+void TestRecordEntryWindow::fundWithThreeRecords() {
+    addFund("Alpha");
+    addFund("Bond");
+    for (int day = 1; day <= 3; ++day) {
+        QVERIFY(fundDatabase().addRecord(bought(1, day, QDate(2001, 3, day))));
+    }
+    QVERIFY(fundDatabase().addRecord(bought(2, 7, QDate(2001, 3, 2))));
+    choose("EFunds", "Alpha");
+}
+
+// The record lines of the listing shown, without headings and totals.
+QString TestRecordEntryWindow::listedRecords() const {
+    const QString listing = programState().work.reportTexts[1];
+    if (text("EResults") != QString(listing).replace("\r\n", "\n")) {
+        return "not the listing shown";
+    }
+    QStringList lines = listing.split("\r\n");
+    lines = lines.mid(3, lines.size() - 5);
+    return lines.isEmpty() ? QString() : lines.join("\r\n") + "\r\n";
+}
+
+void TestRecordEntryWindow::addsRecordsOfAllSixTypes() {
+    addFund("Alpha");
+    QCOMPARE(text("EFunds"), "Alpha");
+    QCOMPARE(text("ENumFunds"), "Funds:  1");
+    addRecord("Bought", "3/5/2001", {"10", "100", "50"});
+    QCOMPARE(text("ENumRec"), "Records:  1");
+    // Entered out of date order; the listing is in date order.
+    addRecord("Sold", "6/1/2001", {"10", "40", ""});
+    addRecord("Unit Fee", "8/1/2001", {"10", "5"});
+    addRecord("Fee Cash", "7/1/2001", {"25"});
+    addRecord("Cash Dividend", "4/2/2001", {"100"});
+    addRecord("Dividend Shares", "5/2/2001", {"10", "10"});
+
+    QCOMPARE(text("ENumRec"), "Records:  6");
+    QCOMPARE(fundDatabase().changedFlag(), 1);
+    QCOMPARE(listedRecords(), SixTypesListing);
+    QVERIFY(programState().work.reportTexts[1].endsWith("\r\n" + QString(96, u'_') + "\r\n" +
+                                                        SixTypesTotals));
+    // A stored record leaves the row empty and locked.
+    QVERIFY(text("ETransType").isEmpty());
+    QVERIFY(text("EInDate").isEmpty());
+    QVERIFY(!box("EInDate")->isEnabled());
+    QVERIFY(!box("EInPrice")->isEnabled());
+}
+
+void TestRecordEntryWindow::entryRowFollowsType_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("afterDate");
+    QTest::addColumn<QString>("afterShares");
+    QTest::newRow("bought") << "Bought" << QStringList{"EInPrice", "EInNumShrs", "EInComm"}
+                            << "EInPrice"
+                            << "EInComm";
+    QTest::newRow("sold") << "Sold" << QStringList{"EInPrice", "EInNumShrs", "EInComm"}
+                          << "EInPrice"
+                          << "EInComm";
+    QTest::newRow("cash dividend") << "Cash Dividend" << QStringList{"EInCashDiv"} << "EInCashDiv"
+                                   << "";
+    QTest::newRow("dividend shares")
+        << "Dividend Shares" << QStringList{"EInPrice", "EInNumShrs"} << "EInPrice"
+        << "EAddaRec";
+    QTest::newRow("fee cash") << "Fee Cash" << QStringList{"EInComm"} << "EInComm"
+                              << "";
+    QTest::newRow("unit fee") << "Unit Fee" << QStringList{"EInPrice", "EInNumShrs"} << "EInPrice"
+                              << "EAddaRec";
+}
+
+void TestRecordEntryWindow::entryRowFollowsType() {
+    QFETCH(QString, type);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, afterDate);
+    QFETCH(QString, afterShares);
+    addFund("Alpha");
+    // An earlier type's boxes must not stay in sight.
+    choose("ETransType", type == "Cash Dividend" ? "Bought" : "Cash Dividend");
+    choose("ETransType", type);
+    QVERIFY(box("EInDate")->isVisible() && box("EInDate")->isEnabled());
+    for (const char* name : {"EInPrice", "EInNumShrs", "EInComm", "EInCashDiv"}) {
+        QCOMPARE(box(name)->isVisible(), shown.contains(name));
+        if (shown.contains(name)) {
+            QVERIFY(box(name)->isEnabled());
+        }
+    }
+    click("EInDate");
+    QTest::keyClick(box("EInDate"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), box(afterDate));
+    if (!afterShares.isEmpty()) {
+        QTest::keyClick(box("EInPrice"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), box("EInNumShrs"));
+        QTest::keyClick(box("EInNumShrs"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), box(afterShares));
+    }
+}
+
+void TestRecordEntryWindow::refusedEntryKeepsTypedRow_data() {
+    QTest::addColumn<QString>("type");  // empty: no type chosen
+    QTest::addColumn<QString>("date");  // empty: the date box is never visited
+    QTest::addColumn<QStringList>("figures");
+    QTest::addColumn<int>("message");
+    QTest::addColumn<QString>("shownPrice");
+
+    QTest::newRow("shares left empty") << "Bought"
+                                       << "3/5/2001" << QStringList{"10", ""} << 20 << "$10.0000";
+    QTest::newRow("sold at no price") << "Sold"
+                                      << "3/5/2001" << QStringList{"", "100"} << 20 << "";
+    QTest::newRow("cash dividend of 0") << "Cash Dividend"
+                                        << "3/5/2001" << QStringList{"0"} << 20 << "";
+    QTest::newRow("fifth decimal refused")
+        << "Unit Fee"
+        << "3/5/2001" << QStringList{"1.23456", ""} << 20 << "$1.2345";
+    QTest::newRow("too large to store")
+        << "Bought"
+        << "3/5/2001" << QStringList{"999999999", "999999999"} << 3 << "$999,999,999.0000";
+    QTest::newRow("no date") << "Fee Cash"
+                             << "" << QStringList{} << 31 << "";
+}
+
+void TestRecordEntryWindow::refusedEntryKeepsTypedRow() {
+    QFETCH(QString, type);
+    QFETCH(QString, date);
+    QFETCH(QStringList, figures);
+    QFETCH(int, message);
+    QFETCH(QString, shownPrice);
+    addFund("Alpha");
+    if (date.isEmpty()) {
+        choose("ETransType", type);
+        click("EInComm");
+        QTest::keyClicks(box("EInComm"), "25");
+    } else {
+        typeEntry(type, date, figures);
+    }
+    const QString listing = text("EResults");
+
+    DialogScript script;
+    click("EAddaRec");
+    QCOMPARE(script.messages, QList<int>{message});
+    QCOMPARE(fundDatabase().recordCount(), 0);
+    QCOMPARE(fundDatabase().changedFlag(), 0);
+    QCOMPARE(text("EResults"), listing);
+    QCOMPARE(text("ETransType"), type);
+    QCOMPARE(text("EInDate"), date);
+    QCOMPARE(text("EInPrice"), shownPrice);
+    QVERIFY(box("EInDate")->isEnabled());
+}
+
+void TestRecordEntryWindow::unreadableDateIsReplacedByToday_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("leaveByEnter");  // else by clicking Add Record
+    QTest::newRow("no such day, Enter") << "2/30/2001" << true;
+    QTest::newRow("empty, Enter") << "" << true;
+    QTest::newRow("no year, Add Record") << "3/5" << false;
+}
+
+void TestRecordEntryWindow::unreadableDateIsReplacedByToday() {
+    QFETCH(QString, typed);
+    QFETCH(bool, leaveByEnter);
+    addFund("Alpha");
+    choose("ETransType", "Cash Dividend");
+    click("EInDate");
+    QTest::keyClicks(box("EInDate"), typed);
+    DialogScript script;
+    if (leaveByEnter) {
+        QTest::keyClick(box("EInDate"), Qt::Key_Return);
+    } else {
+        click("EAddaRec");
+    }
+    QTRY_COMPARE(script.messages, QList<int>{30});
+    QCOMPARE(text("EInDate"), FormatPattern(QDate::currentDate(), "Short Date"));
+    activateWindow();
+    QCOMPARE(QApplication::focusWidget(), box("EInDate"));
+    QCOMPARE(fundDatabase().recordCount(), 0);
+    QTest::qWait(20);
+    QCOMPARE(script.messages, QList<int>{30});
+}
+
+void TestRecordEntryWindow::listsRefuseTypedCharacters() {
+    addFund("Alpha");
+    addFund("Bond");
+    choose("ETransType", "Bought");
+    auto* funds = control<QComboBox>(m_window, "EFunds");
+    funds->setFocus();
+    QTest::keyClicks(funds, "xy");
+    QTest::keyClick(funds, Qt::Key_Delete);
+    QCOMPARE(text("EFunds"), "Bond");
+    QTest::keyClick(funds, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), box("ETransType"));
+    QTest::keyClicks(box("ETransType"), "Sold");
+    QCOMPARE(text("ETransType"), "Bought");
+    QTest::keyClick(box("ETransType"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), box("EInDate"));
+    QTest::keyClicks(box("EInDate"), "3/5a/2001x");
+    QCOMPARE(text("EInDate"), "3/5/2001");
+}
+
+void TestRecordEntryWindow::deleteKeyEmptiesEntryRow() {
+    addFund("Alpha");
+    typeEntry("Cash Dividend", "3/5/2001", {"100"});
+    QTest::mouseClick(box("ETransType"), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QVERIFY(text("ETransType").isEmpty());
+    for (const char* name : {"EInDate", "EInPrice", "EInNumShrs", "EInComm", "EInCashDiv"}) {
+        QVERIFY(text(name).isEmpty());
+        QVERIFY(!box(name)->isEnabled());
+        QVERIFY(box(name)->isVisible());
+    }
+    DialogScript script;
+    click("EAddaRec");
+    QCOMPARE(script.messages, QList<int>{51});
+    QCOMPARE(fundDatabase().recordCount(), 0);
+}
+
+void TestRecordEntryWindow::typeBeforeFundIsRefused() {
+    addFund("Alpha");
+    // The tab change of Display data (no records there) refreshes the entry page: no fund listed.
+    DialogScript script;
+    QTabBar* bar = control<QTabWidget>(m_window, "SSTab2")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
+    QTRY_COMPARE(script.messages, QList<int>{15});
+    choose("ETransType", "Bought");
+    QTRY_COMPARE(script.messages, (QList<int>{15, 16}));
+    QVERIFY(text("ETransType").isEmpty());
+    QCOMPARE(QApplication::focusWidget(),
+             box("EFunds")->focusProxy() ? box("EFunds")->focusProxy() : box("EFunds"));
+    QVERIFY(!box("EInDate")->isEnabled());
+}
+
+void TestRecordEntryWindow::fundDialogCancelAddsNothing() {
+    QString prompt, acceptCaption;
+    DialogScript script({[&](QWidget* dialog) {
+        prompt = control<QLabel>(dialog, "FName")->text();
+        acceptCaption = control<QPushButton>(dialog, "Acept")->text();
+        QTest::keyClicks(control<QLineEdit>(dialog, "InFName"), "Alpha");
+        QTest::mouseClick(control<QPushButton>(dialog, "NAcept"), Qt::LeftButton);
+    }});
+    click("ECreateFund");
+    QCOMPARE(script.dialogs, QStringList{"PrinterHeaderInput"});
+    QCOMPARE(prompt, " Type in the name of the fund or               company.");
+    QCOMPARE(acceptCaption, "&Add Fund Name");
+    QCOMPARE(fundDatabase().fundCount(), 0);
+    QCOMPARE(control<QComboBox>(m_window, "EFunds")->count(), 0);
+}
+
+void TestRecordEntryWindow::limitsOfRecordsAndFunds() {
+    addFund("Alpha");
+    for (int i = 0; i < FundDatabase::MaxRecords; ++i) {
+        QVERIFY(fundDatabase().addRecord(bought(1, 1, QDate(2001, 3, 5))));
+    }
+    choose("EFunds", "Alpha");
+    typeEntry("Bought", "3/6/2001", {"10", "100", ""});
+    DialogScript refused;
+    click("EAddaRec");
+    QCOMPARE(refused.messages, QList<int>{35});
+    QCOMPARE(fundDatabase().recordCount(), 600);
+    QVERIFY(text("ETransType").isEmpty());
+    QVERIFY(text("EInPrice").isEmpty());
+
+    // A correction stores no new record, so the limit does not stop it.
+    DialogScript correction({typeRecordNumber("600")});
+    click("ECorrectRec");
+    click("EInDate");
+    QTest::keyClick(box("EInDate"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box("EInDate"), "3/7/2001");
+    click("EAddaRec");
+    QCOMPARE(correction.messages, QList<int>());
+    QCOMPARE(correction.dialogs, QStringList{"FundCurValInput"});
+    QCOMPARE(fundDatabase().recordCount(), 600);
+    QCOMPARE(fundDatabase().record(600).tradeDate, QDate(2001, 3, 7));
+
+    for (int k = 2; k <= FundDatabase::MaxFunds; ++k) {
+        addFund(QStringLiteral("Fund %1").arg(k));
+    }
+    QCOMPARE(text("ENumFunds"), "Funds:  18");
+    DialogScript nineteenth({typeLine("Fund 19")});
+    click("ECreateFund");
+    QCOMPARE(nineteenth.messages, QList<int>{36});
+    QCOMPARE(fundDatabase().fundCount(), 18);
+    QCOMPARE(control<QComboBox>(m_window, "EFunds")->count(), 18);
+}
+
+void TestRecordEntryWindow::correctedDateMovesRecord() {
+    fundWithThreeRecords();
+    DialogScript script({typeRecordNumber("2")});
+    click("ECorrectRec");
+    QCOMPARE(script.dialogs, QStringList{"FundCurValInput"});
+    QCOMPARE(text("ETransType"), "Bought");
+    QVERIFY(!box("ETransType")->isEnabled());
+    QCOMPARE(text("EInDate"), "3/2/2001");
+    QCOMPARE(text("EInPrice"), "$2.0000");
+    QCOMPARE(text("EInNumShrs"), "10.0000");
+    QVERIFY(text("EInComm").isEmpty());
+    QVERIFY(!box("EInCashDiv")->isVisible());
+
+    click("EInDate");
+    QTest::keyClick(box("EInDate"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box("EInDate"), "2/1/2001");
+    click("EAddaRec");
+    QCOMPARE(script.messages, QList<int>());
+    QCOMPARE(listedRecords(),
+             "Bought      2/1/2001      2.0000     10.0000        .00        .00        .00        "
+             "20.00     1\r\n"
+             "Bought      3/1/2001      1.0000     10.0000        .00        .00        .00        "
+             "10.00     2\r\n"
+             "Bought      3/3/2001      3.0000     10.0000        .00        .00        .00        "
+             "30.00     3\r\n");
+    QCOMPARE(fundDatabase().recordCount(), 4);
+    QCOMPARE(fundDatabase().changedFlag(), 1);
+    QVERIFY(box("ETransType")->isEnabled());
+    QCOMPARE(programState().manager.editMode, 0);
+}
+
+void TestRecordEntryWindow::correctsSoldRecordUnchanged() {
+    addFund("Alpha");
+    addRecord("Sold", "3/5/2001", {"10", "100", "50"});
+    const TransactionRecord before = fundDatabase().record(1);
+    fundDatabase().setChangedFlag(0);
+
+    DialogScript script({typeRecordNumber("1")});
+    click("ECorrectRec");
+    QCOMPARE(text("EInNumShrs"), "100.0000");
+    QCOMPARE(text("EInComm"), "$50.0000");
+    click("EAddaRec");
+    QCOMPARE(script.messages, QList<int>());
+    QCOMPARE(fundDatabase().recordCount(), 1);
+    QCOMPARE(fundDatabase().record(1), before);
+    QCOMPARE(fundDatabase().record(1).shares, Money::fromInteger(-100));
+    QCOMPARE(fundDatabase().record(1).bookValue, Money::fromInteger(-950));
+}
+
+void TestRecordEntryWindow::invalidRecordNumberAbandonsCorrection_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("zero") << "0";
+    QTest::newRow("beyond the fund") << "4";
+}
+
+void TestRecordEntryWindow::invalidRecordNumberAbandonsCorrection() {
+    QFETCH(QString, typed);
+    fundWithThreeRecords();
+    DialogScript script({typeRecordNumber(typed)});
+    click("ECorrectRec");
+    QCOMPARE(script.messages, QList<int>{17});
+    QCOMPARE(programState().manager.editMode, 0);
+    QVERIFY(text("EInDate").isEmpty());
+    // The next Add Record adds a new record.
+    addRecord("Bought", "3/9/2001", {"5", "1", ""});
+    QCOMPARE(fundDatabase().recordCount(), 5);
+}
+
+void TestRecordEntryWindow::deletesChosenRecord_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("remaining");  // prices of Alpha's records afterwards
+
+    QTest::newRow("second, yes") << "2" << true
+                                 << "Are you sure you wish to delete record number: 2"
+                                 << "1 3";
+    QTest::newRow("half to even") << "2.5" << true
+                                  << "Are you sure you wish to delete record number: 2"
+                                  << "1 3";
+    QTest::newRow("first, no") << "1" << false << "Are you sure you wish to delete record number: 1"
+                               << "1 2 3";
+}
+
+void TestRecordEntryWindow::deletesChosenRecord() {
+    QFETCH(QString, typed);
+    QFETCH(bool, yes);
+    QFETCH(QString, question);
+    QFETCH(QString, remaining);
+    fundWithThreeRecords();
+    // Far ahead of every other record; it must survive the deletion of another.
+    QVERIFY(fundDatabase().addRecord(bought(2, 9, QDate(2101, 1, 1))));
+    fundDatabase().setChangedFlag(0);
+
+    DialogScript script({typeRecordNumber(typed), answer(yes)});
+    click("EDelRec");
+    QCOMPARE(script.dialogs, (QStringList{"FundCurValInput", question}));
+    QStringList prices;
+    for (int n = 1; n <= fundDatabase().fundRecordCount(1); ++n) {
+        prices << QString::number(
+            fundDatabase().record(fundDatabase().slotOfFundRecord(1, n)).sharePrice.toDouble());
+    }
+    QCOMPARE(prices.join(' '), remaining);
+    QCOMPARE(fundDatabase().fundRecordCount(2), 2);
+    QCOMPARE(fundDatabase().changedFlag(), yes ? 1 : 0);
+    if (yes) {
+        QCOMPARE(text("ENumRec"), "Records:  4");
+        QStringList numbers;
+        for (const QString& line : listedRecords().split("\r\n", Qt::SkipEmptyParts)) {
+            numbers << line.right(6).trimmed();
+        }
+        QCOMPARE(numbers, (QStringList{"1", "2"}));
+    }
+    QVERIFY(programState().dialogs.recordNumberText.isEmpty());
+}
+
+void TestRecordEntryWindow::deletesEmptyFund() {
+    addFund("Alpha");
+    addFund("Bond");
+    addFund("Tech");
+    QVERIFY(fundDatabase().addRecord(bought(3, 3, QDate(2001, 3, 3))));
+    QVERIFY(fundDatabase().addRecord(bought(1, 1, QDate(2001, 3, 1))));
+    choose("EFunds", "Bond");
+
+    DialogScript script({answer(true)});
+    click("EDelRec");
+    QCOMPARE(script.dialogs, QStringList{"Are you sure you wish to delete the current Fund name."});
+    auto* funds = control<QComboBox>(m_window, "EFunds");
+    QVERIFY(funds->currentText().isEmpty());
+    QCOMPARE(funds->count(), 2);
+    QCOMPARE(funds->itemText(1), "Tech");
+    QCOMPARE(text("ENumFunds"), "Funds:  2");
+    QCOMPARE(fundDatabase().fundName(fundDatabase().record(2).fundNumber), "Tech");
+    QCOMPARE(fundDatabase().fundName(fundDatabase().record(1).fundNumber), "Alpha");
+
+    choose("EFunds", "Tech");
+    QCOMPARE(listedRecords().count("\r\n"), 1);
+}
+
+void TestRecordEntryWindow::savedDatabaseReopensWithSameListing() {
+    addFund("Alpha");
+    addRecord("Bought", "3/5/2001", {"10", "100", "50"});
+    // A fund just added is the one the next record goes to.
+    addFund("Bond");
+    addRecord("Cash Dividend", "4/2/2001", {"25.5"});
+    choose("EFunds", "Alpha");
+    addRecord("Unit Fee", "8/1/2001", {"10", "5"});
+    const QString alphaListing = text("EResults");
+
+    const QString path = "Mine.TQD";  // the dialog opens in the program's folder
+    QTabBar* bar = control<QTabWidget>(m_window, "SSTab2")->tabBar();
+    DialogScript save({typeFileName(path)});
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QCOMPARE(save.dialogs, QStringList{"QFileDialog"});
+    QCOMPARE(fundDatabase().changedFlag(), 0);
+
+    fundDatabase().reset();
+    DialogScript open({typeFileName(path)});
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    QCOMPARE(open.dialogs, QStringList{"QFileDialog"});
+    QCOMPARE(open.messages, QList<int>());
+    QCOMPARE(text("EDbaseName"), "Database: Mine.TQD");
+    QCOMPARE(text("ENumRec"), "Records:  3");
+    choose("EFunds", "Alpha");
+    QCOMPARE(text("EResults"), alphaListing);
+    choose("EFunds", "Bond");
+    QCOMPARE(listedRecords(),
+             "Cash Div.   4/2/2001       .0000       .0000        .00        .00      25.50       "
+             "-25.50     1\r\n");
+}
+
+QTEST_MAIN(TestRecordEntryWindow)
+#include "tst_record_entry_window.moc"
