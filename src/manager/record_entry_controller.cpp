@@ -34,7 +34,9 @@ constexpr int ManagerInputs = 6;
 template <typename T>
 T* control(QWidget* page, const char* name) {
     auto* found = page->findChild<T*>(QLatin1String(name));
-    Q_ASSERT(found != nullptr);
+    if (found == nullptr) {
+        qFatal("the entry page has no control %s", name);
+    }
     return found;
 }
 
@@ -111,6 +113,9 @@ RecordEntryController::RecordEntryController(EntryPage* page)
 
 void RecordEntryController::addFund() {
     m_page->runHelp();
+    if (!settleDate()) {
+        return;
+    }
     ManagerState& manager = programState().manager;
     manager.editMode = 0;
     const QString name = AskLine(m_page->window(), FundNamePrompt, AddFundCaption);
@@ -220,6 +225,9 @@ void RecordEntryController::addRecord() {
 
 void RecordEntryController::correctRecord() {
     m_page->runHelp();
+    if (!settleDate()) {
+        return;
+    }
     ManagerState& manager = programState().manager;
     if (!activeFundShown()) {
         ShowMessage(manager.editMode != 0 ? EntryMessage::NotAValidRecordNumber
@@ -266,6 +274,9 @@ void RecordEntryController::correctRecord() {
 
 void RecordEntryController::deleteRecord() {
     m_page->runHelp();
+    if (!settleDate()) {
+        return;
+    }
     ManagerState& manager = programState().manager;
     DialogHandOver& dialogs = programState().dialogs;
     if (!activeFundShown()) {
@@ -473,7 +484,12 @@ bool RecordEntryController::filterDateKeys(QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         if (!leavesTheWindow(static_cast<QFocusEvent*>(event))) {
             m_dateCheckPending = true;
-            QTimer::singleShot(0, this, [this] { settleDate(); });
+            // Over another dialog the check waits for the next action on the page.
+            QTimer::singleShot(0, this, [this] {
+                if (QApplication::activeModalWidget() == nullptr) {
+                    settleDate();
+                }
+            });
         }
         return false;
     }

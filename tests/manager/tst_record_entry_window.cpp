@@ -444,30 +444,40 @@ void TestRecordEntryWindow::refusedEntryKeepsTypedRow() {
 
 void TestRecordEntryWindow::unreadableDateIsReplacedByToday_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("leaveByEnter");  // else by clicking Add Record
-    QTest::newRow("no such day, Enter") << "2/30/2001" << true;
-    QTest::newRow("empty, Enter") << "" << true;
-    QTest::newRow("no year, Add Record") << "3/5" << false;
+    QTest::addColumn<QString>("leaveBy");  // a key, or the button clicked next
+    QTest::newRow("no such day, Enter") << "2/30/2001"
+                                        << "Enter";
+    QTest::newRow("empty, Enter") << ""
+                                  << "Enter";
+    QTest::newRow("no year, Add Record") << "3/5"
+                                         << "EAddaRec";
+    // The date is settled before the button's own dialog would come.
+    QTest::newRow("no month, Add fund") << "2001"
+                                        << "ECreateFund";
+    QTest::newRow("dots only, Delete record") << "..."
+                                              << "EDelRec";
 }
 
 void TestRecordEntryWindow::unreadableDateIsReplacedByToday() {
     QFETCH(QString, typed);
-    QFETCH(bool, leaveByEnter);
+    QFETCH(QString, leaveBy);
     addFund("Alpha");
     choose("ETransType", "Cash Dividend");
     click("EInDate");
     QTest::keyClicks(box("EInDate"), typed);
     DialogScript script;
-    if (leaveByEnter) {
+    if (leaveBy == "Enter") {
         QTest::keyClick(box("EInDate"), Qt::Key_Return);
     } else {
-        click("EAddaRec");
+        click(leaveBy);
     }
     QTRY_COMPARE(script.messages, QList<int>{30});
+    QCOMPARE(script.dialogs, QStringList());
     QCOMPARE(text("EInDate"), FormatPattern(QDate::currentDate(), "Short Date"));
     activateWindow();
     QCOMPARE(QApplication::focusWidget(), box("EInDate"));
     QCOMPARE(fundDatabase().recordCount(), 0);
+    QCOMPARE(fundDatabase().fundCount(), 1);
     QTest::qWait(20);
     QCOMPARE(script.messages, QList<int>{30});
 }
