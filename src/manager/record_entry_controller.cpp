@@ -18,6 +18,7 @@
 #include "manager/manager_session.h"
 #include "manager/record_entry.h"
 #include "manager/record_listing.h"
+#include "shell/busy_pointer.h"
 #include "shell/dialogs.h"
 #include "shell/formatting.h"
 #include "state/program_state.h"
@@ -39,14 +40,6 @@ T* control(QWidget* page, const char* name) {
     }
     return found;
 }
-
-class BusyPointer {
-public:
-    BusyPointer() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
