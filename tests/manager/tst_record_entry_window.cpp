@@ -166,6 +166,7 @@ private Q_SLOTS:
     void limitsOfRecordsAndFunds();
     void correctedDateMovesRecord();
     void correctsSoldRecordUnchanged();
+    void refusedCorrectionKeepsRecord();
     void invalidRecordNumberAbandonsCorrection_data();
     void invalidRecordNumberAbandonsCorrection();
     void deletesChosenRecord_data();
@@ -633,6 +634,29 @@ void TestRecordEntryWindow::correctsSoldRecordUnchanged() {
     QCOMPARE(fundDatabase().record(1), before);
     QCOMPARE(fundDatabase().record(1).shares, Money::fromInteger(-100));
     QCOMPARE(fundDatabase().record(1).bookValue, Money::fromInteger(-950));
+}
+
+void TestRecordEntryWindow::refusedCorrectionKeepsRecord() {
+    addFund("Alpha");
+    addRecord("Sold", "3/5/2001", {"10", "100", "50"});
+    const TransactionRecord before = fundDatabase().record(1);
+    fundDatabase().setChangedFlag(0);
+
+    DialogScript script({typeRecordNumber("1")});
+    click("ECorrectRec");
+    click("EInNumShrs");
+    QTest::keyClicks(box("EInNumShrs"), "0");  // the first key replaces the figure
+    click("EAddaRec");
+    QCOMPARE(script.messages, QList<int>{29});
+    QCOMPARE(fundDatabase().record(1), before);
+    QCOMPARE(fundDatabase().changedFlag(), 0);
+    // The correction is abandoned: the row is emptied and the type can be chosen again.
+    QCOMPARE(programState().manager.editMode, 0);
+    QVERIFY(text("EInNumShrs").isEmpty());
+    QVERIFY(box("ETransType")->isEnabled());
+    addRecord("Bought", "3/9/2001", {"5", "1", ""});
+    QCOMPARE(fundDatabase().recordCount(), 2);
+    QCOMPARE(fundDatabase().record(1), before);
 }
 
 void TestRecordEntryWindow::invalidRecordNumberAbandonsCorrection_data() {
