@@ -171,19 +171,28 @@ bool RecordEntryController::activeFundShown() const {
     return !shown.isEmpty() && shown == fundDatabase().fundName(programState().manager.activeFund);
 }
 
+bool RecordEntryController::activeFundConfirmed() {
+    if (activeFundShown()) {
+        return true;
+    }
+    // While a correction is pending, another fund in the list means the record number is wrong.
+    ManagerState& manager = programState().manager;
+    ShowMessage(manager.editMode != 0 ? EntryMessage::NotAValidRecordNumber
+                                      : EntryMessage::ActiveFundNotChosen,
+                m_page->window());
+    manager.editMode = 0;
+    return false;
+}
+
 void RecordEntryController::addRecord() {
     m_page->runHelp();
     if (!settleDate()) {
         return;
     }
-    ManagerState& manager = programState().manager;
-    if (!activeFundShown()) {
-        ShowMessage(manager.editMode != 0 ? EntryMessage::NotAValidRecordNumber
-                                          : EntryMessage::ActiveFundNotChosen,
-                    m_page->window());
-        manager.editMode = 0;
+    if (!activeFundConfirmed()) {
         return;
     }
+    ManagerState& manager = programState().manager;
     const auto& store = programState().work.inputStore;
     EntryRow row;
     if (!m_transType->currentText().isEmpty()) {
@@ -221,14 +230,10 @@ void RecordEntryController::correctRecord() {
     if (!settleDate()) {
         return;
     }
-    ManagerState& manager = programState().manager;
-    if (!activeFundShown()) {
-        ShowMessage(manager.editMode != 0 ? EntryMessage::NotAValidRecordNumber
-                                          : EntryMessage::ActiveFundNotChosen,
-                    m_page->window());
-        manager.editMode = 0;
+    if (!activeFundConfirmed()) {
         return;
     }
+    ManagerState& manager = programState().manager;
     manager.editMode = 1;
     const QString answer = AskRecordNumber(m_page->window());
     if (answer.isEmpty()) {

@@ -34,6 +34,8 @@ private:
 
     // The fund list names the fund that the entry row belongs to.
     bool activeFundShown() const;
+    // Refuses with the fitting message when the fund list does not show the active fund.
+    bool activeFundConfirmed();
     void deleteChosenRecord();
     void deleteActiveFund();
 
