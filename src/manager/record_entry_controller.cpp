@@ -70,6 +70,8 @@ RecordEntryController::RecordEntryController(EntryPage* page)
       m_page(page),
       m_funds(control<QComboBox>(page, "EFunds")),
       m_transType(control<QComboBox>(page, "ETransType")),
+      m_fundsEdit(m_funds->lineEdit()),
+      m_transTypeEdit(m_transType->lineEdit()),
       m_date(control<InputField>(page, "EInDate")),
       m_price(control<InputField>(page, "EInPrice")),
       m_shares(control<InputField>(page, "EInNumShrs")),
@@ -88,8 +90,8 @@ RecordEntryController::RecordEntryController(EntryPage* page)
     m_cashDividend->setNext(m_addRecord);
     for (QObject* watched :
          {static_cast<QObject*>(m_funds), static_cast<QObject*>(m_transType),
-          static_cast<QObject*>(m_funds->lineEdit()),
-          static_cast<QObject*>(m_transType->lineEdit()), static_cast<QObject*>(m_date)}) {
+          static_cast<QObject*>(m_fundsEdit), static_cast<QObject*>(m_transTypeEdit),
+          static_cast<QObject*>(m_date)}) {
         watched->installEventFilter(this);
     }
 
@@ -442,10 +444,12 @@ bool RecordEntryController::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_date) {
         return filterDateKeys(event);
     }
-    if (watched == m_funds || watched == m_funds->lineEdit()) {
+    // Compared with the parts kept from the start: the filter still sees events while the
+    // page is being destroyed, when the lists can no longer be asked for their parts.
+    if (watched == m_funds || watched == m_fundsEdit) {
         return filterListKeys(m_funds, event);
     }
-    if (watched == m_transType || watched == m_transType->lineEdit()) {
+    if (watched == m_transType || watched == m_transTypeEdit) {
         return filterListKeys(m_transType, event);
     }
     return false;

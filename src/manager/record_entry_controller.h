@@ -57,6 +57,8 @@ private:
     EntryPage* m_page;
     QComboBox* m_funds;
     QComboBox* m_transType;
+    QObject* m_fundsEdit;
+    QObject* m_transTypeEdit;
     InputField* m_date;
     InputField* m_price;
     InputField* m_shares;
