@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "workspace/calculation_outcome.h"
 #include "state/program_state.h"
+#include "workspace/calculation_outcome.h"
 
 // The texts of the Compound gain boxes as they show; the report repeats them. The figures
 // themselves are read from InputStore 1 (cost), 2 (value) and 3 (years).

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "workspace/calculation_outcome.h"
 #include "state/program_state.h"
+#include "workspace/calculation_outcome.h"
 
 // The texts of the Invested growth boxes as they show; the report repeats them. The figures are
 // read from InputStore: 1 beginning balance, 2 contribution, 4 growth %, 5 contribution increase %,

@@ -34,8 +34,8 @@ Decimal decimalOf(double value) {
         return d;
     }
     std::string text(400, '\0');  // fixed form of any finite double fits
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
-                                      std::chars_format::fixed);
+    const auto result =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     text.resize(result.ptr - text.data());
     if (!text.empty() && text.front() == '-') {
         d.negative = true;
@@ -113,8 +113,8 @@ QString formatDecimal(Decimal d, const QString& pattern) {
         }
     }
 
-    std::string integer = d.integer.substr(std::min(d.integer.find_first_not_of('0'),
-                                                    d.integer.size()));
+    std::string integer =
+        d.integer.substr(std::min(d.integer.find_first_not_of('0'), d.integer.size()));
     if (integer.size() < minimumIntegerDigits) {
         integer.insert(0, minimumIntegerDigits - integer.size(), '0');
     }

@@ -36,7 +36,9 @@ Wide divideHalfEven(Wide value, Wide divisor) {
 
 }  // namespace
 
-Money Money::fromInteger(std::int64_t whole) { return checked(Wide(whole) * Scale); }
+Money Money::fromInteger(std::int64_t whole) {
+    return checked(Wide(whole) * Scale);
+}
 
 Money Money::fromDouble(double value) {
     // Anything this large is out of range however it rounds; the check also keeps the decimal
@@ -84,15 +86,23 @@ Money Money::fromDouble(double value) {
     return checked(negative ? -units : units);
 }
 
-Money Money::operator+(Money other) const { return checked(Wide(m_raw) + other.m_raw); }
-Money Money::operator-(Money other) const { return checked(Wide(m_raw) - other.m_raw); }
-Money Money::operator-() const { return checked(-Wide(m_raw)); }
+Money Money::operator+(Money other) const {
+    return checked(Wide(m_raw) + other.m_raw);
+}
+Money Money::operator-(Money other) const {
+    return checked(Wide(m_raw) - other.m_raw);
+}
+Money Money::operator-() const {
+    return checked(-Wide(m_raw));
+}
 
 Money Money::operator*(Money other) const {
     return checked(divideHalfEven(Wide(m_raw) * other.m_raw, Scale));
 }
 
-Money Money::operator*(std::int64_t whole) const { return checked(Wide(m_raw) * whole); }
+Money Money::operator*(std::int64_t whole) const {
+    return checked(Wide(m_raw) * whole);
+}
 
 std::int16_t toInt16(double value) {
     if (!std::isfinite(value)) {
@@ -113,4 +123,6 @@ std::int16_t toInt16(Money value) {
     return static_cast<std::int16_t>(rounded);
 }
 
-double wholePart(double value) { return std::floor(value); }
+double wholePart(double value) {
+    return std::floor(value);
+}

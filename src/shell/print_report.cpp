@@ -28,10 +28,9 @@ void setReportMargins(QPrinter& printer, qreal widestLinePoints) {
     const QMarginsF least = layout.minimumMargins();
     const qreal spare = (layout.fullRect().width() - widestLinePoints) / 2 - 1;
     const qreal side = std::clamp(spare, 0.0, ReportMargins.left());
-    layout.setMargins(QMarginsF(std::max(side, least.left()),
-                                std::max(ReportMargins.top(), least.top()),
-                                std::max(side, least.right()),
-                                std::max(ReportMargins.bottom(), least.bottom())));
+    layout.setMargins(
+        QMarginsF(std::max(side, least.left()), std::max(ReportMargins.top(), least.top()),
+                  std::max(side, least.right()), std::max(ReportMargins.bottom(), least.bottom())));
     printer.setPageLayout(layout);
 }
 

@@ -11,4 +11,6 @@ QString storedCurrencySymbol() {
     return symbol.isEmpty() || symbol == u"0" ? QStringLiteral("$") : symbol;
 }
 
-void storeCurrencySymbol(const QString& symbol) { QSettings().setValue(Key, symbol); }
+void storeCurrencySymbol(const QString& symbol) {
+    QSettings().setValue(Key, symbol);
+}

@@ -55,13 +55,13 @@ struct WorkWindowState {
     static constexpr int ChartRows = 22, ChartColumns = 5;
 
     std::vector<Money> inputStore = std::vector<Money>(9);  // InputStore
-    std::array<QString, 4> reportTexts;                    // ReportTexts
-    std::int16_t previousTab = 0;                          // PreviousTab
-    std::int16_t comparisonCount = 0;                      // ComparisonCount
-    std::int16_t helpShown = 0;                            // HelpShown
-    std::int16_t calcOption = 0;                           // CalcOption
-    MoneyTable workTable{WorkRows, WorkColumns};           // WorkTable
-    MoneyTable chartTable{ChartRows, ChartColumns};        // ChartTable
+    std::array<QString, 4> reportTexts;                     // ReportTexts
+    std::int16_t previousTab = 0;                           // PreviousTab
+    std::int16_t comparisonCount = 0;                       // ComparisonCount
+    std::int16_t helpShown = 0;                             // HelpShown
+    std::int16_t calcOption = 0;                            // CalcOption
+    MoneyTable workTable{WorkRows, WorkColumns};            // WorkTable
+    MoneyTable chartTable{ChartRows, ChartColumns};         // ChartTable
 };
 
 // The investment manager's entry state and its tables; re-created when the manager loads.

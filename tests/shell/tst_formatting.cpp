@@ -58,35 +58,64 @@ void TestFormatting::formatDouble_data() {
     QTest::newRow("0.125 away from zero") << 0.125 << grouped2 << ".13";
     QTest::newRow("-0.125 away from zero") << -0.125 << grouped2 << "-.13";
     QTest::newRow("negative rounding to zero") << -0.001 << grouped2 << ".00";
-    QTest::newRow("###,,###.00") << 30000.0 << "###,,###.00" << "30,000.00";
-    QTest::newRow("####,###.00") << 30000.0 << "####,###.00" << "30,000.00";
-    QTest::newRow("#,###.00") << 30000.0 << "#,###.00" << "30,000.00";
-    QTest::newRow("##,###.00") << 30000.0 << "##,###.00" << "30,000.00";
-    QTest::newRow("4 decimals") << 1234.5 << "####,,###.0000" << "1,234.5000";
-    QTest::newRow("4 decimals no zero") << 0.25 << "###,###.0000" << ".2500";
-    QTest::newRow("leading zero kept") << 0.25 << "####,,##0.0000" << "0.2500";
-    QTest::newRow("leading zero of zero") << 0.0 << "####,,##0.0000" << "0.0000";
-    QTest::newRow("leading zero 20") << 20.0 << "####,,##0.0000" << "20.0000";
-    QTest::newRow("###.00 15") << 15.0 << "###.00" << "15.00";
-    QTest::newRow("###.00 0") << 0.0 << "###.00" << ".00";
-    QTest::newRow("##.00 5") << 5.0 << "##.00" << "5.00";
-    QTest::newRow("no grouping") << 1234.0 << "##.00" << "1234.00";
-    QTest::newRow("###.000") << 6.5 << "###.000" << "6.500";
-    QTest::newRow("##.## drops zeros") << 6.5 << "##.##" << "6.5";
-    QTest::newRow("##.## keeps period") << 6.0 << "##.##" << "6.";
-    QTest::newRow("##.## fraction") << 0.25 << "##.##" << ".25";
-    QTest::newRow("percent 1") << 1.0 << "###.00%" << "100.00%";
-    QTest::newRow("percent 0.155") << 0.155 << "###.00%" << "15.50%";
-    QTest::newRow("percent 1.5") << 1.5 << "###.00%" << "150.00%";
-    QTest::newRow("percent 3 decimals") << 0.148698 << "###.000%" << "14.870%";
-    QTest::newRow("percent 0.109569") << 0.109569 << "###.000%" << "10.957%";
-    QTest::newRow("negative percent") << -0.05 << "###.000%" << "-5.000%";
-    QTest::newRow("## 5") << 5.0 << "##" << "5";
-    QTest::newRow("### 25") << 25.0 << "###" << "25";
-    QTest::newRow("#### 0 empty") << 0.0 << "####" << "";
-    QTest::newRow("## 0.4 empty") << 0.4 << "##" << "";
-    QTest::newRow("## 2.5 away") << 2.5 << "##" << "3";
-    QTest::newRow("## shows every digit") << 123.0 << "##" << "123";
+    QTest::newRow("###,,###.00") << 30000.0 << "###,,###.00"
+                                 << "30,000.00";
+    QTest::newRow("####,###.00") << 30000.0 << "####,###.00"
+                                 << "30,000.00";
+    QTest::newRow("#,###.00") << 30000.0 << "#,###.00"
+                              << "30,000.00";
+    QTest::newRow("##,###.00") << 30000.0 << "##,###.00"
+                               << "30,000.00";
+    QTest::newRow("4 decimals") << 1234.5 << "####,,###.0000"
+                                << "1,234.5000";
+    QTest::newRow("4 decimals no zero") << 0.25 << "###,###.0000"
+                                        << ".2500";
+    QTest::newRow("leading zero kept") << 0.25 << "####,,##0.0000"
+                                       << "0.2500";
+    QTest::newRow("leading zero of zero") << 0.0 << "####,,##0.0000"
+                                          << "0.0000";
+    QTest::newRow("leading zero 20") << 20.0 << "####,,##0.0000"
+                                     << "20.0000";
+    QTest::newRow("###.00 15") << 15.0 << "###.00"
+                               << "15.00";
+    QTest::newRow("###.00 0") << 0.0 << "###.00"
+                              << ".00";
+    QTest::newRow("##.00 5") << 5.0 << "##.00"
+                             << "5.00";
+    QTest::newRow("no grouping") << 1234.0 << "##.00"
+                                 << "1234.00";
+    QTest::newRow("###.000") << 6.5 << "###.000"
+                             << "6.500";
+    QTest::newRow("##.## drops zeros") << 6.5 << "##.##"
+                                       << "6.5";
+    QTest::newRow("##.## keeps period") << 6.0 << "##.##"
+                                        << "6.";
+    QTest::newRow("##.## fraction") << 0.25 << "##.##"
+                                    << ".25";
+    QTest::newRow("percent 1") << 1.0 << "###.00%"
+                               << "100.00%";
+    QTest::newRow("percent 0.155") << 0.155 << "###.00%"
+                                   << "15.50%";
+    QTest::newRow("percent 1.5") << 1.5 << "###.00%"
+                                 << "150.00%";
+    QTest::newRow("percent 3 decimals") << 0.148698 << "###.000%"
+                                        << "14.870%";
+    QTest::newRow("percent 0.109569") << 0.109569 << "###.000%"
+                                      << "10.957%";
+    QTest::newRow("negative percent") << -0.05 << "###.000%"
+                                      << "-5.000%";
+    QTest::newRow("## 5") << 5.0 << "##"
+                          << "5";
+    QTest::newRow("### 25") << 25.0 << "###"
+                            << "25";
+    QTest::newRow("#### 0 empty") << 0.0 << "####"
+                                  << "";
+    QTest::newRow("## 0.4 empty") << 0.4 << "##"
+                                  << "";
+    QTest::newRow("## 2.5 away") << 2.5 << "##"
+                                 << "3";
+    QTest::newRow("## shows every digit") << 123.0 << "##"
+                                          << "123";
     QTest::newRow("huge") << 1e20 << grouped2 << "100,000,000,000,000,000,000.00";
 }
 
@@ -101,15 +130,18 @@ void TestFormatting::formatMoneyIsExact_data() {
     QTest::addColumn<qint64>("raw");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("text");
-    QTest::newRow("half cent up") << qint64(1250) << "####,,###.00" << ".13";
-    QTest::newRow("4 decimals") << qint64(10000001) << "####,,##0.0000" << "1,000.0001";
+    QTest::newRow("half cent up") << qint64(1250) << "####,,###.00"
+                                  << ".13";
+    QTest::newRow("4 decimals") << qint64(10000001) << "####,,##0.0000"
+                                << "1,000.0001";
     QTest::newRow("top of range") << std::numeric_limits<qint64>::max() << "####,,###.0000"
                                   << "922,337,203,685,477.5807";
     QTest::newRow("bottom of range") << -std::numeric_limits<qint64>::max() << "####,,###.00"
                                      << "-922,337,203,685,477.58";
     QTest::newRow("most negative raw") << std::numeric_limits<qint64>::min() << "####,,###.0000"
                                        << "-922,337,203,685,477.5808";
-    QTest::newRow("years") << qint64(250000) << "###" << "25";
+    QTest::newRow("years") << qint64(250000) << "###"
+                           << "25";
 }
 
 void TestFormatting::formatMoneyIsExact() {
@@ -148,10 +180,14 @@ void TestFormatting::labelNumber() {
 void TestFormatting::shortDateHasFourDigitYear_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
-    QTest::newRow("en_US") << "en_US" << "3/7/2026";
-    QTest::newRow("de_DE") << "de_DE" << "07.03.2026";
-    QTest::newRow("en_GB") << "en_GB" << "07/03/2026";
-    QTest::newRow("ja_JP") << "ja_JP" << "2026/03/07";
+    QTest::newRow("en_US") << "en_US"
+                           << "3/7/2026";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "07.03.2026";
+    QTest::newRow("en_GB") << "en_GB"
+                           << "07/03/2026";
+    QTest::newRow("ja_JP") << "ja_JP"
+                           << "2026/03/07";
 }
 
 void TestFormatting::shortDateHasFourDigitYear() {
