@@ -190,13 +190,21 @@ QString ShortDateFormat(const QLocale& locale) {
     QString format = locale.dateFormat(QLocale::ShortFormat);
     const qsizetype first = format.indexOf(u'y');
     if (first < 0) {
-        return format + QStringLiteral(" yyyy");
+        format += QStringLiteral(" yyyy");
+    } else {
+        qsizetype last = first;
+        while (last < format.size() && format[last] == u'y') {
+            ++last;
+        }
+        format.replace(first, last - first, QStringLiteral("yyyy"));
     }
-    qsizetype last = first;
-    while (last < format.size() && format[last] == u'y') {
-        ++last;
+    // Listings give a date ten columns. A form that needs more (month names, as in the C locale,
+    // or wide separators) would lose its last characters there, so it gives way to the ISO form.
+    constexpr int DateColumns = 10;
+    if (locale.toString(QDate(2000, 12, 28), format).size() > DateColumns) {
+        return QStringLiteral("yyyy-MM-dd");
     }
-    return format.replace(first, last - first, QStringLiteral("yyyy"));
+    return format;
 }
 
 QString FormatPattern(const QDate& date, const QString& pattern, const QLocale& locale) {

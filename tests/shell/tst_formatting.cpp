@@ -188,6 +188,11 @@ void TestFormatting::shortDateHasFourDigitYear_data() {
                            << "07/03/2026";
     QTest::newRow("ja_JP") << "ja_JP"
                            << "2026/03/07";
+    // Too wide for a listing's ten columns: the ISO form instead.
+    QTest::newRow("C, month names") << "C"
+                                    << "2026-03-07";
+    QTest::newRow("hu_HU, wide separators") << "hu_HU"
+                                            << "2026-03-07";
 }
 
 void TestFormatting::shortDateHasFourDigitYear() {
