@@ -35,8 +35,10 @@ InputField::InputField(const QString& objectName, BoxFormat format, int storeInd
     : QLineEdit(parent), m_format(std::move(format)), m_storeIndex(storeIndex) {
     setObjectName(objectName);
     setAlignment(Qt::AlignRight);
+    // Green only while the box takes input; a disabled box keeps the style's grey.
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, InputBackground);
+    colours.setColor(QPalette::Active, QPalette::Base, InputBackground);
+    colours.setColor(QPalette::Inactive, QPalette::Base, InputBackground);
     setPalette(colours);
     setAcceptDrops(false);  // the application then delivers no drag events to the box
     const bool isText = m_format.kind == BoxKind::Text;
