@@ -76,6 +76,8 @@ CalculationOutcome calculateCompoundGain(const CompoundGainBoxes& boxes, WorkWin
     work.workTable = MoneyTable(WorkWindowState::WorkRows, WorkWindowState::WorkColumns);
     if (work.comparisonCount == 1) {
         work.chartTable = MoneyTable(WorkWindowState::ChartRows, WorkWindowState::ChartColumns);
+        // The earlier points went with the table; a refused first block must not chart zeros.
+        chart.chartPointCount = 0;
     }
     const Money cost = work.inputStore.at(1);
     const Money value = work.inputStore.at(2);

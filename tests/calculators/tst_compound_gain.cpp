@@ -145,24 +145,40 @@ void TestCompoundGain::helpShowsTheCurrencySymbol() {
 
 void TestCompoundGain::zeroFigureIsRefused_data() {
     QTest::addColumn<int>("index");
-    QTest::newRow("cost") << 1;
-    QTest::newRow("value") << 2;
-    QTest::newRow("years") << 3;
+    QTest::addColumn<int>("earlier");  // valid comparisons before the refused one
+    QTest::addColumn<int>("chartSource");
+    QTest::addColumn<int>("chartPoints");
+    // Opening a series re-creates the chart table, so nothing is left to chart.
+    QTest::newRow("cost, opening a series") << 1 << 0 << 4 << 0;
+    QTest::newRow("value, within a series") << 2 << 3 << 6 << 3;
+    QTest::newRow("years, after the tenth") << 3 << 10 << 6 << 0;
 }
 
 void TestCompoundGain::zeroFigureIsRefused() {
     QFETCH(int, index);
-    m_work.inputStore[index] = Money();
+    QFETCH(int, earlier);
+    QFETCH(int, chartSource);
+    QFETCH(int, chartPoints);
     m_chart = {4, 3, "kept", 0, 0};
+    for (int i = 0; i < earlier; ++i) {
+        calculate();
+    }
+    const QString reportBefore = m_work.reportTexts[1];
+    m_work.inputStore[index] = Money();
 
     const CalculationOutcome outcome = calculate();
 
     QCOMPARE(outcome.messages, std::vector<int>{18});
     QVERIFY(!outcome.resultsText.has_value());
-    QCOMPARE(m_work.reportTexts[1], joinLines(inputBlock(DefaultBoxes)));
-    QCOMPARE(m_work.comparisonCount, 1);
-    QCOMPARE(m_chart.chartSource, 4);
-    QCOMPARE(m_chart.chartPointCount, 3);
+    QCOMPARE(m_work.reportTexts[1], reportBefore + joinLines(inputBlock(DefaultBoxes)));
+    QCOMPARE(m_work.comparisonCount, earlier % 10 + 1);
+    QCOMPARE(m_chart.chartSource, chartSource);
+    QCOMPARE(m_chart.chartPointCount, chartPoints);
+    QCOMPARE(m_chart.chartCaption, "kept");
+    // Whatever is left to chart is the earlier comparisons' rates.
+    for (int s = 1; s <= chartPoints; ++s) {
+        QCOMPARE(m_work.chartTable.at(s, 1).raw(), 148698);
+    }
 }
 
 void TestCompoundGain::refusedBlockStaysBeforeTheNextOne() {
