@@ -164,6 +164,11 @@ CalculationOutcome calculateInvestedGrowth(const InvestedGrowthBoxes& boxes, boo
         report.clear();
         work.comparisonCount = 0;
     }
+    // A complete calculation counts itself as number 1 but compares with nothing; the
+    // comparisons after it start their own series rather than a phantom first point.
+    if (!completeMode && chart.chartSource == CompleteChartSource) {
+        work.comparisonCount = 0;
+    }
     ++work.comparisonCount;
     work.workTable = MoneyTable(WorkWindowState::WorkRows, WorkWindowState::WorkColumns);
     if (work.comparisonCount == 1) {

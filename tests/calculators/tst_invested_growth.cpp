@@ -270,6 +270,15 @@ void TestInvestedGrowth::completeCalculationEndsASeries() {
     QCOMPARE(m_work.comparisonCount, 1);
     QCOMPARE(m_work.chartTable.at(1, 1), Money());
     QCOMPARE(m_work.chartTable.at(2, 1), Money());
+
+    // The ended series does not go on: the next comparison is number 1 of a new one.
+    m_work.reportTexts[1].clear();  // as choosing "Comparison totals" does
+    const CalculationOutcome outcome = calculate(false);
+
+    QCOMPARE(outcome.resultsText.value().count(AnnualHeading), 1);
+    QCOMPARE(m_work.comparisonCount, 1);
+    QCOMPARE(m_chart.chartPointCount, 1);
+    QCOMPARE(m_work.chartTable.at(1, 1), Money::fromDouble(2640));
 }
 
 void TestInvestedGrowth::calculateAfterHelpStartsANewSeries() {
