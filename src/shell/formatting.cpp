@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -163,7 +165,14 @@ double ReadNumber(const QString& text) {
     }
     double value = 0;
     // An incomplete prefix ("", "-", ".") leaves the value at 0.
-    std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto read = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (read.ec == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone then. A figure too large for a double keeps its size,
+        // so that storing it reports an overflow instead of quietly storing 0; a tiny one is 0.
+        const bool large = number.find_first_of("123456789") < number.find('.');
+        const double huge = std::numeric_limits<double>::infinity();
+        value = !large ? 0.0 : number.front() == '-' ? -huge : huge;
+    }
     return value;
 }
 

@@ -8,7 +8,8 @@
 
 // Reads the number at the start of a text: blanks are skipped, then an optional sign, digits and
 // at most one period. Reading stops at the first character that cannot continue the number, so
-// "1,000" reads as 1 and "$5.00" as 0. Never fails.
+// "1,000" reads as 1 and "$5.00" as 0. Never fails; a figure too large for a double reads as
+// infinity.
 double ReadNumber(const QString& text);
 
 // Formats a number with a display pattern such as "####,,###.00", "###.000%" or "##".

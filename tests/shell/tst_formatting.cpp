@@ -1,4 +1,5 @@
 #include <QTest>
+#include <limits>
 
 #include "shell/formatting.h"
 
@@ -35,6 +36,11 @@ void TestFormatting::readNumber_data() {
     QTest::newRow("lone period") << "." << 0.0;
     QTest::newRow("minus") << "-950" << -950.0;
     QTest::newRow("non-ASCII digit stops") << QString::fromUtf8("7\u0663") << 7.0;
+    const QString beyondDouble = "1" + QString(400, '0');
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("too large for a double") << beyondDouble << infinity;
+    QTest::newRow("too large for a double, negative") << "-" + beyondDouble << -infinity;
+    QTest::newRow("too small for a double") << "0." + QString(400, '0') + "1" << 0.0;
 }
 
 void TestFormatting::readNumber() {

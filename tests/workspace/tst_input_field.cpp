@@ -169,6 +169,9 @@ void TestInputField::typing_data() {
     QTest::newRow("too large for Money") << amount << 1 << none << "9999999999999999999"
                                          << "9999999999999999999"
                                          << "      $777.00" << 777.0 << 0 << QList<int>{3};
+    const QString beyondDouble(400, '9');
+    QTest::newRow("too large for a double") << amount << 1 << none << beyondDouble << beyondDouble
+                                            << "      $777.00" << 777.0 << 0 << QList<int>{3};
     QTest::newRow("percentage") << "TTInRate" << 2 << none << "6.5"
                                 << "6.5"
                                 << "  6.50%" << 6.5 << 0 << QList<int>();
@@ -178,6 +181,9 @@ void TestInputField::typing_data() {
     QTest::newRow("years over the limit") << "TTInYears" << 3 << none << "45"
                                           << "45"
                                           << " 40" << 40.0 << 0 << QList<int>{5};
+    QTest::newRow("years too large for a double")
+        << "TTInYears" << 3 << none << beyondDouble << beyondDouble << " 40" << 40.0 << 0
+        << QList<int>{5};
     QTest::newRow("years refuse a period") << "TTInYears" << 3 << none << "2.5"
                                            << "25"
                                            << " 25" << 25.0 << 1 << QList<int>();
