@@ -39,13 +39,28 @@ int fullYear(const QString& digits) {
     return 0;
 }
 
+// The short date form of some locales writes their own digits; the date box types ASCII ones.
+// Both must read, or a correction's date and today's date put into the box would not.
+QString withAsciiDigits(const QString& text) {
+    QString ascii;
+    for (const char32_t c : text.toUcs4()) {
+        const int digit = QChar::digitValue(c);
+        if (digit >= 0 && QChar::category(c) == QChar::Number_DecimalDigit) {
+            ascii += QChar(u'0' + digit);
+        } else {
+            ascii += QString::fromUcs4(&c, 1);
+        }
+    }
+    return ascii;
+}
+
 }  // namespace
 
 QDate ReadEntryDate(const QString& text, const QLocale& locale) {
     // Some locales end their short form with a period; a trailing separator is not a fourth part.
     static const QRegularExpression edges(QStringLiteral("^\\s+|[\\s/.\\-]+$"));
     static const QRegularExpression separator(QStringLiteral("\\s*[/.\\-]\\s*|\\s+"));
-    QString trimmed = text;
+    QString trimmed = withAsciiDigits(text);
     trimmed.remove(edges);
     const QStringList parts = trimmed.split(separator);
     if (parts.size() != 3 || !std::all_of(parts.begin(), parts.end(), isDigits)) {

@@ -6,6 +6,7 @@
 
 // Reads the text of the trade-date box. Accepted: day, month and year in the order of the
 // locale's short date form, separated by "/", ".", "-" or blanks, with a two- or four-digit year
-// (two digits fall in 1930..2029); and year-month-day with a four-digit year first. Anything
-// else, an empty text included, gives an invalid date.
+// (two digits fall in 1930..2029); and year-month-day with a four-digit year first. Digits of any
+// script count (some locales write their own). Anything else, an empty text included, gives an
+// invalid date.
 QDate ReadEntryDate(const QString& text, const QLocale& locale = QLocale());

@@ -84,7 +84,9 @@ void TestEntryDate::readsTypedText() {
 void TestEntryDate::readsBackItsOwnShortDate_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QDate>("date");
-    for (const char* locale : {"en_US", "de_DE", "en_GB", "sv_SE", "ja_JP"}) {
+    // ar_EG, mr_IN and fa_IR write their own digits; ccp_BD's lie beyond 16 bits.
+    for (const char* locale :
+         {"en_US", "de_DE", "en_GB", "sv_SE", "ja_JP", "ar_EG", "mr_IN", "fa_IR", "ccp_BD"}) {
         QTest::addRow("%s early", locale) << locale << QDate(1931, 1, 2);
         QTest::addRow("%s far ahead", locale) << locale << QDate(2150, 11, 30);
     }
