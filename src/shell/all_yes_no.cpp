@@ -15,6 +15,8 @@ AllYesNo::AllYesNo(QWidget* workWindow) : QDialog(workWindow) {
 
     auto* question = new QLabel(QuestionText(programState().dialogs.questionNumber), this);
     question->setObjectName("Label1");
+    // Question 3 carries a file name: shown as written, never read as markup.
+    question->setTextFormat(Qt::PlainText);
     question->setWordWrap(true);
     question->setMargin(6);
     question->setAutoFillBackground(true);

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void messageShowsItsTextAndCloses();
     void questionAnswer_data();
     void questionAnswer();
+    void questionShownAsWritten_data();
+    void questionShownAsWritten();
     void lineAnswer_data();
     void lineAnswer();
     void enterMovesFromLineToAccept();
@@ -132,6 +135,26 @@ void TestDialogs::questionAnswer() {
     QCOMPARE(AskQuestion(3, &m_work), yes);
     QCOMPARE(asked, QuestionText(3));
     QCOMPARE(programState().dialogs.questionNumber, questionNumber);
+}
+
+void TestDialogs::questionShownAsWritten_data() {
+    QTest::addColumn<QString>("databaseName");
+    QTest::newRow("name with a tag") << "<b>FUNDS</b>.TQD";
+    QTest::newRow("name with an image tag") << "<img src=x>.TQD";
+}
+
+void TestDialogs::questionShownAsWritten() {
+    QFETCH(QString, databaseName);
+    programState().dialogs.databaseName = databaseName;
+    QString read;
+    whenModalShown([&](QWidget* dialog) {
+        // What a reader of the label gets is its text as displayed.
+        read = QAccessible::queryAccessibleInterface(child<QLabel>(dialog, "Label1"))
+                   ->text(QAccessible::Name);
+        leave(dialog, "AllNo");
+    });
+    AskQuestion(3, &m_work);
+    QCOMPARE(read, QuestionText(3));
 }
 
 void TestDialogs::lineAnswer_data() {
