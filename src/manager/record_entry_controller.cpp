@@ -86,6 +86,10 @@ RecordEntryController::RecordEntryController(EntryPage* page)
         box->setSelectAllOnFocus(false);
         box->setExtraDecimals(4);
     }
+    // Chosen from, never typed into: a paste or a drop would show a name nothing was set up for.
+    for (QComboBox* list : {m_funds, m_transType}) {
+        list->lineEdit()->setReadOnly(true);
+    }
     m_price->setNext(m_shares);
     m_cashDividend->setNext(m_addRecord);
     for (QObject* watched :
@@ -474,7 +478,7 @@ bool RecordEntryController::filterListKeys(QComboBox* list, QEvent* event) {
         }
         return true;
     }
-    if (key->key() == Qt::Key_Backspace ||
+    if (key->key() == Qt::Key_Backspace || key->matches(QKeySequence::Paste) ||
         (!key->text().isEmpty() && key->text().front().isPrint())) {
         QApplication::beep();
         return true;

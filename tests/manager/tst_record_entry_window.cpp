@@ -1,5 +1,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -496,6 +497,17 @@ void TestRecordEntryWindow::listsRefuseTypedCharacters() {
     QCOMPARE(QApplication::focusWidget(), box("ETransType"));
     QTest::keyClicks(box("ETransType"), "Sold");
     QCOMPARE(text("ETransType"), "Bought");
+    // A paste would show a type other than the one the entry row was set up for.
+    for (const char* list : {"ETransType", "EFunds"}) {
+        box(list)->setFocus();
+        for (const QKeySequence& paste : QKeySequence::keyBindings(QKeySequence::Paste)) {
+            QGuiApplication::clipboard()->setText("Sold");
+            QTest::keySequence(box(list), paste);
+        }
+    }
+    QCOMPARE(text("ETransType"), "Bought");
+    QCOMPARE(text("EFunds"), "Bond");
+    box("ETransType")->setFocus();
     QTest::keyClick(box("ETransType"), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), box("EInDate"));
     QTest::keyClicks(box("EInDate"), "3/5a/2001x");
