@@ -254,6 +254,7 @@ void TestRecordEntry::findsRecordByNumberWithinFund_data() {
     QTest::newRow("empty") << "" << 0;
     QTest::newRow("not a number") << "abc" << 0;
     QTest::newRow("too large for a count") << "99999999" << 0;
+    QTest::newRow("too large for a double") << "1" + QString(400, u'0') << 0;
 }
 
 void TestRecordEntry::findsRecordByNumberWithinFund() {
