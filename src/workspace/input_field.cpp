@@ -29,6 +29,19 @@ bool leavesTheWindow(const QFocusEvent* event) {
            event->reason() == Qt::ActiveWindowFocusReason;
 }
 
+// The keys the line edit itself would type: printable text, unless Control (alone or with Shift)
+// makes the key a shortcut. Alt, AltGr (Control with Alt) and Meta combinations type their
+// character too, so they must pass the key filters as well.
+bool typesCharacter(const QKeyEvent* event) {
+    const QString typed = event->text();
+    if (typed.isEmpty() || !typed.front().isPrint()) {
+        return false;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return modifiers != Qt::ControlModifier &&
+           modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
 }  // namespace
 
 InputField::InputField(const QString& objectName, BoxFormat format, int storeIndex, QWidget* parent)
@@ -136,8 +149,7 @@ void InputField::keyPressEvent(QKeyEvent* event) {
         default:
             break;
     }
-    const QString typed = event->text();
-    if (shortcut || typed.isEmpty() || !typed.front().isPrint()) {
+    if (!typesCharacter(event)) {
         // Moving the caret, selecting, copying; a shortcut that removes text counts as Delete.
         const QString before = text();
         QLineEdit::keyPressEvent(event);
@@ -146,7 +158,7 @@ void InputField::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
-    typeCharacters(typed);
+    typeCharacters(event->text());
 }
 
 void InputField::inputMethodEvent(QInputMethodEvent* event) {

@@ -157,6 +157,13 @@ void TestInputField::typing_data() {
     QTest::newRow("minus") << amount << 1 << none << "-5"
                            << "5"
                            << "        $5.00" << 5.0 << 1 << QList<int>();
+    QTest::newRow("Alt with a letter") << amount << 1 << QKeySequence("Alt+Q") << "5"
+                                       << "5"
+                                       << "        $5.00" << 5.0 << 1 << QList<int>();
+    QTest::newRow("AltGr character")
+        << amount << 1 << QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_At) << "7"
+        << "7"
+        << "        $7.00" << 7.0 << 1 << QList<int>();
     QTest::newRow("Delete, then leave") << amount << 1 << del << ""
                                         << ""
                                         << "         $.00" << 0.0 << 0 << QList<int>();
