@@ -521,7 +521,11 @@ bool RecordEntryController::filterDateKeys(QEvent* event) {
     if (typed.isEmpty() || !typed.front().isPrint()) {
         return false;  // caret movement and the like; a paste is refused by the box itself
     }
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    // Control alone or with Shift makes a shortcut, which the box handles; AltGr (Control with
+    // Alt), Alt and Meta type their character, which must pass the date's own filter.
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier ||
+        modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
         return false;
     }
     if (isDateCharacter(typed.front())) {

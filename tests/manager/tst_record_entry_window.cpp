@@ -511,6 +511,8 @@ void TestRecordEntryWindow::listsRefuseTypedCharacters() {
     QTest::keyClick(box("ETransType"), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), box("EInDate"));
     QTest::keyClicks(box("EInDate"), "3/5a/2001x");
+    // AltGr arrives as Control with Alt and types its character like any other key.
+    QTest::keyClick(box("EInDate"), Qt::Key_BraceLeft, Qt::ControlModifier | Qt::AltModifier);
     QCOMPARE(text("EInDate"), "3/5/2001");
 }
 
