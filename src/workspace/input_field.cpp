@@ -115,6 +115,16 @@ void InputField::focusOutEvent(QFocusEvent* event) {
     leave();
 }
 
+void InputField::hideEvent(QHideEvent* event) {
+    QLineEdit::hideEvent(event);
+    // A window closed in the middle of an edit takes the edit with it. Its focus left the box
+    // as the window lost its activation, which is no leaving, so end the visit here; otherwise
+    // the first box of the next window would take its first key as a further one.
+    if (!window()->isVisible() && window()->focusWidget() == this) {
+        programState().inputBox.editedFlag = 0;
+    }
+}
+
 void InputField::keyPressEvent(QKeyEvent* event) {
     event->accept();
     // Undo would bring back the text the box showed before the first key, which reads as 0.

@@ -75,6 +75,20 @@ std::vector<double> storedValues() {
     return values;
 }
 
+// A window holding a TestFrame beside its Results box, shown and active.
+std::unique_ptr<QWidget> showCalculatorWindow(TestFrame*& frame) {
+    auto window = std::make_unique<QWidget>();
+    auto* results = new QPlainTextEdit(window.get());
+    frame = new TestFrame(results);
+    auto* layout = new QHBoxLayout(window.get());
+    layout->addWidget(frame);
+    layout->addWidget(results);
+    frame->applyDefaults();
+    window->show();
+    window->activateWindow();
+    return window;
+}
+
 enum class PasteRoute { ContextMenu, CtrlV, ShiftInsert, MiddleClick, Drop };
 
 }  // namespace
@@ -100,6 +114,7 @@ private Q_SLOTS:
     void buttonSeesTypedFigure();
     void firstKeyHookRunsOncePerVisit();
     void deleteEmptiesBoxVariation();
+    void closingTheWindowEndsTheEdit();
 
 private:
     InputField* box(const char* name) { return m_window->findChild<InputField*>(name); }
@@ -112,15 +127,7 @@ private:
 
 void TestInputField::init() {
     programState() = ProgramState();
-    m_window = std::make_unique<QWidget>();
-    auto* results = new QPlainTextEdit(m_window.get());
-    m_frame = new TestFrame(results);
-    auto* layout = new QHBoxLayout(m_window.get());
-    layout->addWidget(m_frame);
-    layout->addWidget(results);
-    m_frame->applyDefaults();
-    m_window->show();
-    m_window->activateWindow();
+    m_window = showCalculatorWindow(m_frame);
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
@@ -458,6 +465,23 @@ void TestInputField::deleteEmptiesBoxVariation() {
     leave(amount);
     QCOMPARE(amount->text(), QString());
     QCOMPARE(programState().work.inputStore[1].toDouble(), 777.0);
+}
+
+void TestInputField::closingTheWindowEndsTheEdit() {
+    InputField* amount = box("TTInAmount");
+    focusByClick(amount);
+    QTest::keyClicks(amount, "5");
+    m_window->close();
+
+    TestFrame* nextFrame = nullptr;
+    const std::unique_ptr<QWidget> next = showCalculatorWindow(nextFrame);
+    QVERIFY(QTest::qWaitForWindowActive(next.get()));
+    InputField* nextAmount = nextFrame->boxes[0];
+    focusByClick(nextAmount);
+    QTest::keyClicks(nextAmount, "7");
+    QCOMPARE(nextAmount->text(), "7");
+    leave(nextAmount);
+    QCOMPARE(programState().work.inputStore[1].toDouble(), 7.0);
 }
 
 QTEST_MAIN(TestInputField)
