@@ -8,14 +8,13 @@
 #include <cmath>
 
 #include "shell/busy_pointer.h"
+#include "shell/dialog_texts.h"
 #include "shell/dialogs.h"
 #include "shell/report_font.h"
 #include "shell/report_pages.h"
 #include "state/program_state.h"
 
 namespace {
-
-constexpr int CannotPrintMessage = 40;
 
 // Printers may report no unprintable border at all; these keep the text off the paper's edge.
 constexpr QMarginsF ReportMargins{27, 36, 27, 36};  // points

@@ -53,15 +53,16 @@ struct ChartHandOver {
 struct WorkWindowState {
     static constexpr int WorkRows = 501, WorkColumns = 6;
     static constexpr int ChartRows = 22, ChartColumns = 5;
+    static constexpr int CalculatorInputs = 9;  // InputStore 0..8 of the calculator workspace
 
-    std::vector<Money> inputStore = std::vector<Money>(9);  // InputStore
-    std::array<QString, 4> reportTexts;                     // ReportTexts
-    std::int16_t previousTab = 0;                           // PreviousTab
-    std::int16_t comparisonCount = 0;                       // ComparisonCount
-    std::int16_t helpShown = 0;                             // HelpShown
-    std::int16_t calcOption = 0;                            // CalcOption
-    MoneyTable workTable{WorkRows, WorkColumns};            // WorkTable
-    MoneyTable chartTable{ChartRows, ChartColumns};         // ChartTable
+    std::vector<Money> inputStore = std::vector<Money>(CalculatorInputs);  // InputStore
+    std::array<QString, 4> reportTexts;                                    // ReportTexts
+    std::int16_t previousTab = 0;                                          // PreviousTab
+    std::int16_t comparisonCount = 0;                                      // ComparisonCount
+    std::int16_t helpShown = 0;                                            // HelpShown
+    std::int16_t calcOption = 0;                                           // CalcOption
+    MoneyTable workTable{WorkRows, WorkColumns};                           // WorkTable
+    MoneyTable chartTable{ChartRows, ChartColumns};                        // ChartTable
 };
 
 // The investment manager's entry state and its tables; re-created when the manager loads.

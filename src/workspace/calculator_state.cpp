@@ -2,10 +2,6 @@
 
 #include "state/program_state.h"
 
-namespace {
-constexpr int CalculatorInputCount = 9;  // InputStore 0..8
-}
-
 void ResetCalculatorState() {
     ProgramState& state = programState();
     WorkWindowState& work = state.work;
@@ -17,7 +13,7 @@ void ResetCalculatorState() {
     state.chart.chartSource = 0;
     work.workTable = MoneyTable(WorkWindowState::WorkRows, WorkWindowState::WorkColumns);
     work.chartTable = MoneyTable(WorkWindowState::ChartRows, WorkWindowState::ChartColumns);
-    work.inputStore = std::vector<Money>(CalculatorInputCount);
+    work.inputStore = std::vector<Money>(WorkWindowState::CalculatorInputs);
     work.reportTexts = {};
 }
 

@@ -86,7 +86,7 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
     // Load: every visit starts on Invested growth with its defaults.
     ProgramState& state = programState();
     state.dialogs.dialogAnchor = 1;
-    state.work.inputStore = std::vector<Money>(state.work.inputStore.size());
+    state.work.inputStore = std::vector<Money>(WorkWindowState::CalculatorInputs);
     state.currencySymbol = storedCurrencySymbol();
     m_frames[InvestedGrowthTab]->show();
     state.work.previousTab = 0;
