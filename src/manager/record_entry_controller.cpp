@@ -211,7 +211,11 @@ void RecordEntryController::addRecord() {
     row.cashDividend = store.at(4);
     const int correctedSlot = manager.editMode == 1 ? manager.editRecord : 0;
 
-    const int refusal = StoreEntry(fundDatabase(), row, manager.activeFund, correctedSlot);
+    int refusal = 0;
+    {
+        BusyPointer busy;  // storing re-sorts the records by date
+        refusal = StoreEntry(fundDatabase(), row, manager.activeFund, correctedSlot);
+    }
     if (refusal == EntryMessage::CorrectDateFormat) {
         refuseDate();
     } else if (refusal != 0) {
@@ -318,7 +322,10 @@ void RecordEntryController::deleteRecord() {
 
 void RecordEntryController::deleteChosenRecord() {
     ManagerState& manager = programState().manager;
-    fundDatabase().removeRecord(manager.editRecord);
+    {
+        BusyPointer busy;  // the removal runs through the date sort
+        fundDatabase().removeRecord(manager.editRecord);
+    }
     showCounts();
     manager.editMode = 0;
     programState().dialogs.recordNumberText.clear();
@@ -329,7 +336,10 @@ void RecordEntryController::deleteChosenRecord() {
 void RecordEntryController::deleteActiveFund() {
     ManagerState& manager = programState().manager;
     FundDatabase& database = fundDatabase();
-    database.removeFund(manager.activeFund);
+    {
+        BusyPointer busy;  // the removal runs through the name sort
+        database.removeFund(manager.activeFund);
+    }
     m_funds->clear();
     m_funds->addItems(FundNames(database));
     m_funds->setCurrentIndex(-1);

@@ -15,6 +15,7 @@
 #include "manager/fund_database.h"
 #include "manager/manager_session.h"
 #include "manager/tqd_file.h"
+#include "shell/busy_pointer.h"
 #include "shell/dialogs.h"
 #include "state/program_state.h"
 
@@ -71,7 +72,10 @@ void TqManagement::ChangesSSTab2() {
         box->clear();
     }
     FundDatabase& database = fundDatabase();
-    SortFundsByName(database);
+    {
+        BusyPointer busy;
+        SortFundsByName(database);
+    }
 
     switch (tab) {
         case OpenTab:
