@@ -24,6 +24,7 @@ void StartManagerSession() {
     WorkWindowState& work = programState().work;
     work.inputStore.assign(ManagerInputs, Money());
     work.previousTab = 0;
+    programState().inputBox = InputBoxState();  // no box is being edited in a new window
     programState().dialogs.dialogAnchor = 2;
 }
 

@@ -225,6 +225,7 @@ void TestTqManagement::opensOnEntryTabWithEmptyDatabase() {
     fundDatabase().setChangedFlag(1);
     fundDatabase().setDatabaseName("Old.TQD");
     programState().work.reportTexts[1] = "old listing";
+    programState().inputBox.editedFlag = 1;
     m_window = new TqManagement;
     m_window->show();
 
@@ -235,6 +236,7 @@ void TestTqManagement::opensOnEntryTabWithEmptyDatabase() {
     QCOMPARE(programState().work.previousTab, 2);
     QCOMPARE(programState().dialogs.dialogAnchor, 2);
     QCOMPARE(programState().work.inputStore, std::vector<Money>(6));
+    QCOMPARE(programState().inputBox.editedFlag, 0);
     QCOMPARE(fundDatabase().fundCount(), 0);
     QCOMPARE(fundDatabase().changedFlag(), 0);
 
