@@ -14,6 +14,7 @@ void FileDirectory(QWidget* parent, const QString& folder) {
     const bool opening = manager.fileDialogMode == OpenRequested;
     // Qt's own dialog, so that it looks the same everywhere and can be driven by keys.
     QFileDialog dialog(parent, opening ? "Open file" : "Save file", folder);
+    dialog.setObjectName("CMDialog1");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilter("Investment Manager Database (*.TQD)");
     // Files copied from other systems often carry a lower-case .tqd.

@@ -777,13 +777,13 @@ void TestRecordEntryWindow::savedDatabaseReopensWithSameListing() {
     QTabBar* bar = control<QTabWidget>(m_window, "SSTab2")->tabBar();
     DialogScript save({typeFileName(path)});
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-    QCOMPARE(save.dialogs, QStringList{"QFileDialog"});
+    QCOMPARE(save.dialogs, QStringList{"CMDialog1"});
     QCOMPARE(fundDatabase().changedFlag(), 0);
 
     fundDatabase().reset();
     DialogScript open({typeFileName(path)});
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
-    QCOMPARE(open.dialogs, QStringList{"QFileDialog"});
+    QCOMPARE(open.dialogs, QStringList{"CMDialog1"});
     QCOMPARE(open.messages, QList<int>());
     QCOMPARE(text("EDbaseName"), "Database: Mine.TQD");
     QCOMPARE(text("ENumRec"), "Records:  3");

@@ -214,7 +214,7 @@ void TestTqManagement::cleanup() {
 void TestTqManagement::openSample() {
     ModalScript script({typeFileName("Sample.TQD")});
     clickTab(m_window, 0);
-    QCOMPARE(script.seen, QStringList{"QFileDialog"});
+    QCOMPARE(script.seen, QStringList{"CMDialog1"});
     QCOMPARE(fundDatabase().recordCount(), 3);
 }
 
@@ -273,7 +273,7 @@ void TestTqManagement::openReadsTypedFileName() {
     }});
     clickTab(m_window, 0);
 
-    QCOMPARE(script.seen, QStringList{"QFileDialog"});
+    QCOMPARE(script.seen, QStringList{"CMDialog1"});
     QCOMPARE(startFolder, QDir(m_folder->path()).absolutePath());
     QVERIFY(presetName.isEmpty());
     QCOMPARE(control<QTabWidget>(m_window, "SSTab2")->currentIndex(), 2);
@@ -330,7 +330,7 @@ void TestTqManagement::unreadableFileEmptiesManager() {
     ModalScript script({typeFileName("Bad.TQD"), readMessage(message)});
     clickTab(m_window, 0);
 
-    QCOMPARE(script.seen, (QStringList{"QFileDialog", "AMsgbox"}));
+    QCOMPARE(script.seen, (QStringList{"CMDialog1", "AMsgbox"}));
     QCOMPARE(message, MessageText(13));
     QCOMPARE(fundDatabase().fundCount(), 0);
     QCOMPARE(fundDatabase().recordCount(), 0);
@@ -344,8 +344,8 @@ void TestTqManagement::cancelledDialogChangesNothing_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QStringList>("dialogs");
     // Opening over unsaved records asks first; answered No, the file dialog follows.
-    QTest::newRow("open") << 0 << QStringList{"AllYesNo", "QFileDialog"};
-    QTest::newRow("save") << 1 << QStringList{"QFileDialog"};
+    QTest::newRow("open") << 0 << QStringList{"AllYesNo", "CMDialog1"};
+    QTest::newRow("save") << 1 << QStringList{"CMDialog1"};
 }
 
 void TestTqManagement::cancelledDialogChangesNothing() {
@@ -400,7 +400,7 @@ void TestTqManagement::saveWritesTypedFileName() {
     }});
     clickTab(m_window, 1);
 
-    QCOMPARE(script.seen, QStringList{"QFileDialog"});
+    QCOMPARE(script.seen, QStringList{"CMDialog1"});
     QCOMPARE(presetName, "Sample.TQD");
     QCOMPARE(fundDatabase().changedFlag(), 0);
     QCOMPARE(textOf(m_window, "EDbaseName"), "Database: " + written);
@@ -420,7 +420,7 @@ void TestTqManagement::failedSaveKeepsChangedFlag() {
     ModalScript script({typeFileName(path), readMessage(message)});
     clickTab(m_window, 1);
 
-    QCOMPARE(script.seen, (QStringList{"QFileDialog", "AMsgbox"}));
+    QCOMPARE(script.seen, (QStringList{"CMDialog1", "AMsgbox"}));
     QCOMPARE(message, MessageText(25));
     QCOMPARE(fundDatabase().changedFlag(), 1);
     QCOMPARE(fundDatabase().recordCount(), 3);
@@ -602,7 +602,7 @@ void TestTqManagement::openOverUnsavedRecordsAsksFirst() {
         QCOMPARE(database.recordCount(), 4);
         QCOMPARE(database.changedFlag(), 1);
     } else {
-        QCOMPARE(script.seen, (QStringList{"AllYesNo", "QFileDialog"}));
+        QCOMPARE(script.seen, (QStringList{"AllYesNo", "CMDialog1"}));
         QCOMPARE(database.recordCount(), 3);
         // The records in memory are now those of the file: nothing is left unsaved.
         QCOMPARE(database.changedFlag(), 0);
