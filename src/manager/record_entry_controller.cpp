@@ -190,12 +190,13 @@ bool RecordEntryController::activeFundConfirmed() {
     return false;
 }
 
-void RecordEntryController::addRecord() {
+bool RecordEntryController::readyForEntryAction() {
     m_page->runHelp();
-    if (!settleDate()) {
-        return;
-    }
-    if (!activeFundConfirmed()) {
+    return settleDate() && activeFundConfirmed();
+}
+
+void RecordEntryController::addRecord() {
+    if (!readyForEntryAction()) {
         return;
     }
     ManagerState& manager = programState().manager;
@@ -236,11 +237,7 @@ void RecordEntryController::addRecord() {
 }
 
 void RecordEntryController::correctRecord() {
-    m_page->runHelp();
-    if (!settleDate()) {
-        return;
-    }
-    if (!activeFundConfirmed()) {
+    if (!readyForEntryAction()) {
         return;
     }
     ManagerState& manager = programState().manager;

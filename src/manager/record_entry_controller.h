@@ -36,6 +36,8 @@ private:
     bool activeFundShown() const;
     // Refuses with the fitting message when the fund list does not show the active fund.
     bool activeFundConfirmed();
+    // What Add Record and Correct record do first: close the help, settle the date, check the fund.
+    bool readyForEntryAction();
     void deleteChosenRecord();
     void deleteActiveFund();
 
