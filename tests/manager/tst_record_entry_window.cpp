@@ -16,21 +16,13 @@
 #include <QTimer>
 #include <functional>
 
+#include "../support/dialog_steps.h"
 #include "manager/fund_database.h"
 #include "manager/tq_management.h"
 #include "shell/formatting.h"
 #include "state/program_state.h"
 
 namespace {
-
-template <typename T>
-T* control(QWidget* window, const QString& name) {
-    auto* found = window->findChild<T*>(name);
-    if (found == nullptr) {
-        qFatal("no control %s", qPrintable(name));
-    }
-    return found;
-}
 
 // Answers the modal dialogs that an action opens. Messages are noted by number and closed with
 // their button; every other dialog takes the next step, in order, and is noted by its name and,
@@ -101,20 +93,6 @@ DialogScript::Step typeRecordNumber(const QString& number) {
 DialogScript::Step answer(bool yes) {
     return [yes](QWidget* dialog) {
         QTest::mouseClick(control<QPushButton>(dialog, yes ? "AllYes" : "AllNo"), Qt::LeftButton);
-    };
-}
-
-DialogScript::Step typeFileName(const QString& path) {
-    return [path](QWidget* dialog) {
-        auto* edit = control<QLineEdit>(dialog, "fileNameEdit");
-        dialog->activateWindow();
-        if (!QTest::qWaitForWindowActive(dialog)) {
-            qFatal("file dialog not active");
-        }
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, path);
-        QTest::keyClick(edit, Qt::Key_Return);
     };
 }
 

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "../support/dialog_steps.h"
 #include "manager/fund_database.h"
 #include "manager/tq_management.h"
 #include "manager/tqd_file.h"
@@ -65,15 +66,6 @@ private:
     QPointer<QWidget> m_handled;
 };
 
-template <typename T>
-T* control(QWidget* window, const QString& name) {
-    auto* found = window->findChild<T*>(name);
-    if (found == nullptr) {
-        qFatal("no control %s", qPrintable(name));
-    }
-    return found;
-}
-
 QString textOf(QWidget* window, const QString& name) {
     return control<QLabel>(window, name)->text();
 }
@@ -85,22 +77,6 @@ void clickTab(QWidget* window, int tab) {
 
 void clickButton(QWidget* window, const QString& name) {
     QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton);
-}
-
-// Replaces the file dialog's file name by `name` as typed keys, then presses Enter.
-ModalScript::Step typeFileName(const QString& name) {
-    return [name](QWidget* dialog) {
-        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-        QVERIFY(edit != nullptr);
-        // As for a user typing there: with the focus elsewhere the dialog would keep the preset
-        // file selected besides the typed one.
-        dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, name);
-        QTest::keyClick(edit, Qt::Key_Return);
-    };
 }
 
 ModalScript::Step pressEscape() {
