@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "shell/input_events.h"
 #include "state/program_state.h"
 
 FrequencyList::FrequencyList(const QString& objectName, QWidget* parent) : QComboBox(parent) {
@@ -18,7 +19,7 @@ FrequencyList::FrequencyList(const QString& objectName, QWidget* parent) : QComb
 void FrequencyList::focusInEvent(QFocusEvent* event) {
     QComboBox::focusInEvent(event);
     lineEdit()->selectAll();
-    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+    EmptyClipboard();
 }
 
 void FrequencyList::focusOutEvent(QFocusEvent* event) {

@@ -10,14 +10,9 @@
 #include <QVBoxLayout>
 
 #include "shell/dialog_placement.h"
+#include "shell/input_events.h"
 #include "state/program_state.h"
 #include "workspace/key_filters.h"
-
-namespace {
-void emptyClipboard() {
-    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
-}
-}  // namespace
 
 FundCurValInput::FundCurValInput(QWidget* workWindow)
     : QDialog(workWindow), m_correcting(programState().manager.editMode == 1) {
@@ -85,14 +80,14 @@ bool FundCurValInput::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             // After the line edit's own focus handling, which a click would end by deselecting.
             QMetaObject::invokeMethod(m_number, &QLineEdit::selectAll, Qt::QueuedConnection);
-            emptyClipboard();
+            EmptyClipboard();
             break;
         case QEvent::FocusOut:
-            emptyClipboard();
+            EmptyClipboard();
             break;
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (IsEnterKey(key)) {
                 m_accept->setFocus(Qt::TabFocusReason);
                 return true;
             }

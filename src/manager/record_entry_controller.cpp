@@ -21,6 +21,7 @@
 #include "shell/busy_pointer.h"
 #include "shell/dialogs.h"
 #include "shell/formatting.h"
+#include "shell/input_events.h"
 #include "state/program_state.h"
 #include "workspace/input_field.h"
 
@@ -39,10 +40,6 @@ T* control(QWidget* page, const char* name) {
         qFatal("the entry page has no control %s", name);
     }
     return found;
-}
-
-bool isEnter(const QKeyEvent* key) {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
 // Focus that goes to a popup or another window (a message box) comes back: not a visit.
@@ -472,7 +469,7 @@ bool RecordEntryController::filterListKeys(QComboBox* list, QEvent* event) {
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (isEnter(key)) {
+    if (IsEnterKey(key)) {
         (list == m_funds ? static_cast<QWidget*>(m_transType) : m_date)
             ->setFocus(Qt::TabFocusReason);
         return true;
@@ -510,7 +507,7 @@ bool RecordEntryController::filterDateKeys(QEvent* event) {
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (isEnter(key)) {
+    if (IsEnterKey(key)) {
         if (m_type == TransactionType::CashDividend) {
             m_cashDividend->setFocus(Qt::TabFocusReason);
         } else if (m_type == TransactionType::FeeCash) {

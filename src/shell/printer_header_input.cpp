@@ -9,6 +9,7 @@
 #include <QValidator>
 
 #include "shell/dialog_placement.h"
+#include "shell/input_events.h"
 #include "state/program_state.h"
 
 namespace {
@@ -87,7 +88,7 @@ void PrinterHeaderInput::showEvent(QShowEvent* event) {
 bool PrinterHeaderInput::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_line && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (IsEnterKey(key)) {
             m_accept->setFocus();
             return true;
         }

@@ -9,6 +9,7 @@
 
 #include "shell/dialogs.h"
 #include "shell/formatting.h"
+#include "shell/input_events.h"
 #include "state/program_state.h"
 #include "workspace/key_filters.h"
 
@@ -18,10 +19,6 @@ constexpr char16_t Backspace = 8;
 constexpr char16_t DeleteCharacter = 127;
 
 const QColor InputBackground(128, 255, 128);
-
-void emptyClipboard() {
-    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
-}
 
 // Focus that goes to a popup menu or another window comes back to the same box: not a visit.
 bool leavesTheWindow(const QFocusEvent* event) {
@@ -103,7 +100,7 @@ void InputField::focusInEvent(QFocusEvent* event) {
     } else {
         deselect();
     }
-    emptyClipboard();
+    EmptyClipboard();
 }
 
 void InputField::focusOutEvent(QFocusEvent* event) {
@@ -271,7 +268,7 @@ void InputField::leave() {
         box.editedFlag = 0;
         storeTypedFigure();
     }
-    emptyClipboard();
+    EmptyClipboard();
 }
 
 void InputField::storeTypedFigure() {
