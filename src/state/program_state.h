@@ -25,7 +25,6 @@ public:
     Money& at(int row, int column) { return m_cells.at(row * m_columns + column); }
     Money at(int row, int column) const { return m_cells.at(row * m_columns + column); }
     int rowCount() const { return int(m_cells.size()) / m_columns; }
-    int columnCount() const { return m_columns; }
 
 private:
     int m_columns;
