@@ -6,9 +6,10 @@
 
 bool PrintedPdf::read(const QString& path) {
     QString boxes, fonts, info;
-    if (!run("pdftotext", {"-layout", path, "-"}, &m_layoutText) ||
-        !run("pdftotext", {"-bbox", path, "-"}, &boxes) || !readWordBoxes(boxes) ||
-        !run("pdffonts", {path}, &fonts) || !run("pdfinfo", {path}, &info)) {
+    if (!run(QStringLiteral(FENNIMAR_PDFTOTEXT), {"-layout", path, "-"}, &m_layoutText) ||
+        !run(QStringLiteral(FENNIMAR_PDFTOTEXT), {"-bbox", path, "-"}, &boxes) ||
+        !readWordBoxes(boxes) || !run(QStringLiteral(FENNIMAR_PDFFONTS), {path}, &fonts) ||
+        !run(QStringLiteral(FENNIMAR_PDFINFO), {path}, &info)) {
         return false;
     }
     // pdffonts prints two heading lines, then one font a line, its name first.

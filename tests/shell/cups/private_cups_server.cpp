@@ -80,8 +80,8 @@ bool PrivateCupsServer::start() {
     m_scheduler.setStandardOutputFile(m_directory + "/log/cupsd_output");
     // The scheduler must not outlive a test that crashes or is killed by its time limit.
     m_scheduler.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    m_scheduler.start("/usr/sbin/cupsd", {"-f", "-c", m_directory + "/etc/cupsd.conf", "-s",
-                                          m_directory + "/etc/cups-files.conf"});
+    m_scheduler.start(QStringLiteral(FENNIMAR_CUPSD), {"-f", "-c", m_directory + "/etc/cupsd.conf",
+                                                       "-s", m_directory + "/etc/cups-files.conf"});
     if (!m_scheduler.waitForStarted(StartTimeoutMs)) {
         m_error = "cupsd did not start: " + m_scheduler.errorString();
         return false;
@@ -94,7 +94,8 @@ bool PrivateCupsServer::start() {
             return false;
         }
         QString output;
-        if (runTool("lpstat", {"-r"}, &output) && output.contains("is running")) {
+        if (runTool(QStringLiteral(FENNIMAR_LPSTAT), {"-r"}, &output) &&
+            output.contains("is running")) {
             return true;
         }
         QThread::msleep(100);
@@ -119,31 +120,32 @@ bool PrivateCupsServer::addDefaultPdfQueue(const QString& queue) {
     // the job number in the file name keeps each job's file apart from earlier ones.
     const QStringList queueSettings = {"-p", queue,
                                        "-v", "cups-pdf:/",
-                                       "-P", "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd",
+                                       "-P", QStringLiteral(FENNIMAR_CUPS_PDF_PPD),
                                        "-o", "pdftops-renderer-default=pdftocairo",
                                        "-o", "Label-default=2",
                                        "-E"};
-    return runTool("/usr/sbin/lpadmin", queueSettings) &&
-           runTool("/usr/sbin/lpadmin", {"-d", queue});
+    return runTool(QStringLiteral(FENNIMAR_LPADMIN), queueSettings) &&
+           runTool(QStringLiteral(FENNIMAR_LPADMIN), {"-d", queue});
 }
 
 bool PrivateCupsServer::removeQueue(const QString& queue) {
     QString queues;
-    if (!runTool("lpstat", {"-e"}, &queues)) {
+    if (!runTool(QStringLiteral(FENNIMAR_LPSTAT), {"-e"}, &queues)) {
         return false;
     }
-    return !queues.split('\n').contains(queue) || runTool("/usr/sbin/lpadmin", {"-x", queue});
+    return !queues.split('\n').contains(queue) ||
+           runTool(QStringLiteral(FENNIMAR_LPADMIN), {"-x", queue});
 }
 
 bool PrivateCupsServer::stopQueue(const QString& queue) {
-    return runTool("/usr/sbin/cupsdisable", {queue});
+    return runTool(QStringLiteral(FENNIMAR_CUPSDISABLE), {queue});
 }
 
 bool PrivateCupsServer::waitUntilNoJobsPending(int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs);
     QString jobs;
     do {
-        if (runTool("lpstat", {"-o"}, &jobs) && jobs.trimmed().isEmpty()) {
+        if (runTool(QStringLiteral(FENNIMAR_LPSTAT), {"-o"}, &jobs) && jobs.trimmed().isEmpty()) {
             return true;
         }
         QThread::msleep(200);
