@@ -92,8 +92,7 @@ std::optional<int> drawFixedAmount(const Inputs& inputs, MoneyTable& table) {
     };
 
     int year = 1;
-    double finalValue = 0;
-    while (true) {
+    do {
         runMonths(MonthsPerYear);
         storeRow(table, year, year, yearGrowth, Money::fromDouble(yearly), carried);
         totalWithdrawn = totalWithdrawn + yearly;
@@ -102,13 +101,9 @@ std::optional<int> drawFixedAmount(const Inputs& inputs, MoneyTable& table) {
         yearly = yearly * increase + yearly;
         carried += rise;
         ++year;
-        if (year > LastYear) {
-            finalValue = carried;
-            break;
-        }
-        if (carried > yearly) {
-            continue;
-        }
+    } while (year <= LastYear && carried > yearly);
+    double finalValue = carried;
+    if (year <= LastYear) {
         // The savings run out within this year: it takes what is left and what that earns.
         const double remaining = carried;
         runMonths(toInt16(wholePart(carried / monthly)));
@@ -117,7 +112,6 @@ std::optional<int> drawFixedAmount(const Inputs& inputs, MoneyTable& table) {
         totalWithdrawn = totalWithdrawn + income;
         storeRow(table, year, year, yearGrowth, Money::fromDouble(income), finalValue);
         ++year;
-        break;
     }
     storeRow(table, year, year - 1, totalGrowth, totalWithdrawn, finalValue);
     return year - 1;
