@@ -5,9 +5,6 @@
 // Most calculations one comparing report holds.
 inline constexpr int MaxComparisons = 10;
 
-// Message shown when a report has reached MaxComparisons.
-inline constexpr int MaximumComparisonsMessage = 8;
-
 // Once the report holds MaxComparisons calculations, the next Calculate starts a new report and a
 // new series: ReportTexts element 1 is emptied and ComparisonCount set back to 0. Returns whether
 // that happened.

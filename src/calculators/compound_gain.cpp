@@ -89,9 +89,9 @@ CalculationOutcome calculateCompoundGain(const CompoundGainBoxes& boxes, WorkWin
     if (cost.isZero() || value.isZero() || years.isZero()) {
         // The refused block's first lines stay in the report and still count as a comparison, so
         // the limit applies here too; otherwise the count could run past the chart table.
-        outcome.messages.push_back(MissingFigureMessage);
+        outcome.messages.push_back(Message::NumbersInAllThreeBoxes);
         if (endSeriesAtLimit(work)) {
-            outcome.messages.push_back(MaximumComparisonsMessage);
+            outcome.messages.push_back(Message::MaximumComparisons);
         }
         return outcome;
     }
@@ -107,7 +107,7 @@ CalculationOutcome calculateCompoundGain(const CompoundGainBoxes& boxes, WorkWin
 
     outcome.resultsText = report;
     if (endSeriesAtLimit(work)) {
-        outcome.messages.push_back(MaximumComparisonsMessage);
+        outcome.messages.push_back(Message::MaximumComparisons);
     }
     return outcome;
 }

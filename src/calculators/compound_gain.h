@@ -17,9 +17,6 @@ struct CompoundGainBoxes {
 // Longest investment name the name box takes.
 inline constexpr int InvestmentNameLength = 23;
 
-// Message shown when cost, value or years is zero.
-inline constexpr int MissingFigureMessage = 18;
-
 // One Calculate: appends a comparison block to ReportTexts element 1 and hands the annual rate to
 // the chart (ChartSource 6). A Money overflow escapes as OverflowError.
 CalculationOutcome calculateCompoundGain(const CompoundGainBoxes& boxes, WorkWindowState& work,

@@ -1,10 +1,5 @@
 #include "calculators/compound_gain_frame.h"
 
-#include <QGridLayout>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
-
 #include "calculators/compound_gain.h"
 #include "state/program_state.h"
 #include "workspace/input_field.h"
@@ -17,25 +12,12 @@ CompoundGainFrame::CompoundGainFrame(QPlainTextEdit* results, QWidget* parent)
     m_years = new InputField("CGInNumOfYrs", {BoxKind::Years, "###", 3}, 3, this);
     // The name is only repeated in the report, never stored: no InputStore index of its own.
     m_name = new InputField("CGInNameOfInvest", {BoxKind::Text, {}, InvestmentNameLength}, 0, this);
-    m_cost->setNext(m_value);
-    m_value->setNext(m_years);
-    m_years->setNext(m_name);
-    m_name->setNext(calculateButton());
-
-    auto* grid = new QGridLayout(this);
-    const std::pair<const char*, InputField*> rows[] = {
+    buildPage({
         {"Purchase cost of your investment", m_cost},
         {"Present or future value", m_value},
         {"Number of years invested", m_years},
         {"Name of your investment", m_name},
-    };
-    int row = 0;
-    for (const auto& [caption, box] : rows) {
-        grid->addWidget(new QLabel(caption, this), row, 0);
-        grid->addWidget(box, row++, 1);
-    }
-    grid->setRowStretch(row, 1);
-    grid->addWidget(buttonRow(), row + 1, 0, 1, 2);
+    });
 }
 
 void CompoundGainFrame::applyDefaults() {

@@ -211,7 +211,7 @@ CalculationOutcome calculateInvestedGrowth(const InvestedGrowthBoxes& boxes, boo
     CalculationOutcome outcome;
     outcome.resultsText = report;
     if (endSeriesAtLimit(work)) {
-        outcome.messages.push_back(MaximumComparisonsMessage);
+        outcome.messages.push_back(Message::MaximumComparisons);
     }
     return outcome;
 }

@@ -1,16 +1,12 @@
 #include "calculators/invested_growth_frame.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
+#include <QGroupBox>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
-#include "calculators/frequency_list.h"
 #include "calculators/invested_growth.h"
 #include "state/program_state.h"
+#include "workspace/choice_list.h"
 #include "workspace/input_field.h"
 
 InvestedGrowthFrame::InvestedGrowthFrame(QPlainTextEdit* results, QWidget* parent)
@@ -19,60 +15,33 @@ InvestedGrowthFrame::InvestedGrowthFrame(QPlainTextEdit* results, QWidget* paren
     const BoxFormat percentage{BoxKind::Percentage, "##.00", 5};
     m_beginningBalance = new InputField("IGInBegBal", money, 1, this);
     m_eachContribution = new InputField("IGInEachContrib", money, 2, this);
-    m_frequency = new FrequencyList("IGInMonthsYrs", this);
+    m_frequency = new ChoiceList("IGInMonthsYrs", this);
     m_growthRate = new InputField("IGInIntGrowthRate", percentage, 4, this);
     m_contributionIncrease = new InputField("IGInAnnContribRate", percentage, 5, this);
     m_inflationRate = new InputField("IGInAnninFlatRate", percentage, 6, this);
     m_years = new InputField("IGInYearsInvested", {BoxKind::Years, "##", 2}, 7, this);
 
-    m_beginningBalance->setNext(m_eachContribution);
-    m_eachContribution->setNext(m_frequency);
-    m_frequency->setNext(m_growthRate);
-    m_growthRate->setNext(m_contributionIncrease);
-    m_contributionIncrease->setNext(m_inflationRate);
-    m_inflationRate->setNext(m_years);
-    m_years->setNext(calculateButton());
-
-    auto* grid = new QGridLayout(this);
-    const std::pair<const char*, QWidget*> rows[] = {
-        {"Beginning balance ", m_beginningBalance},
-        {"Amount of each contribution ", m_eachContribution},
-        {"Frequency of contribution ", m_frequency},
-        {"Annual Interest/growth rate % ", m_growthRate},
-        {"Increase annual contribution rate % ", m_contributionIncrease},
-        {"Average annual inflation rate % ", m_inflationRate},
-        {"Number of years invested ", m_years},
-    };
-    int row = 0;
-    for (const auto& [caption, control] : rows) {
-        grid->addWidget(new QLabel(caption, this), row, 0);
-        grid->addWidget(control, row++, 1);
-    }
-    grid->addWidget(createResultsChoice(), row++, 0, 1, 2);
-    grid->setRowStretch(row, 1);
-    grid->addWidget(buttonRow(), row + 1, 0, 1, 2);
+    const OptionGroup resultsChoice = makeOptionGroup("Show results", "IGResultsChoice",
+                                                      {"Complete calculation", "Comparison totals"},
+                                                      [this](int) { emptyReport(); });
+    m_complete = resultsChoice.options[0];
+    buildPage(
+        {
+            {"Beginning balance ", m_beginningBalance},
+            {"Amount of each contribution ", m_eachContribution},
+            {"Frequency of contribution ", m_frequency},
+            {"Annual Interest/growth rate % ", m_growthRate},
+            {"Increase annual contribution rate % ", m_contributionIncrease},
+            {"Average annual inflation rate % ", m_inflationRate},
+            {"Number of years invested ", m_years},
+        },
+        {resultsChoice.box});
 
     for (InputField* box : {m_beginningBalance, m_eachContribution, m_growthRate,
                             m_contributionIncrease, m_inflationRate, m_years}) {
         box->setFirstKeyHook([this] { emptyReportIfComplete(); });
     }
     connect(m_frequency, &QComboBox::activated, this, &InvestedGrowthFrame::emptyReportIfComplete);
-}
-
-QWidget* InvestedGrowthFrame::createResultsChoice() {
-    auto* group = new QGroupBox("Show results", this);
-    auto* column = new QVBoxLayout(group);
-    const char* captions[] = {"Complete calculation", "Comparison totals"};
-    for (int i = 0; i < 2; ++i) {
-        auto* option = new QRadioButton(captions[i], group);
-        option->setObjectName(QString("IGResultsChoice_%1").arg(i));
-        connect(option, &QRadioButton::clicked, this, &InvestedGrowthFrame::emptyReport);
-        column->addWidget(option);
-        if (i == 0) {
-            m_complete = option;
-        }
-    }
-    return group;
 }
 
 void InvestedGrowthFrame::applyDefaults() {

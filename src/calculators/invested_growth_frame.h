@@ -2,7 +2,7 @@
 
 #include "workspace/calculator_frame.h"
 
-class FrequencyList;
+class ChoiceList;
 class InputField;
 class QRadioButton;
 
@@ -20,14 +20,13 @@ protected:
     void help() override;
 
 private:
-    QWidget* createResultsChoice();
     void emptyReport();
     // A new figure or frequency makes the complete calculation on screen out of date.
     void emptyReportIfComplete();
 
     InputField* m_beginningBalance;
     InputField* m_eachContribution;
-    FrequencyList* m_frequency;
+    ChoiceList* m_frequency;
     InputField* m_growthRate;
     InputField* m_contributionIncrease;
     InputField* m_inflationRate;

@@ -166,7 +166,7 @@ void EntryPage::toggleHelp() {
 
 void EntryPage::print() {
     if (m_results->toPlainText().isEmpty()) {
-        ShowMessage(2, window());
+        ShowMessage(Message::NoDataToPrint, window());
         return;
     }
     PrintReport(window());

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/colours.h"
 #include "shell/dialog_placement.h"
 #include "shell/input_events.h"
 #include "state/program_state.h"
@@ -27,9 +28,7 @@ FundCurValInput::FundCurValInput(QWidget* workWindow)
     m_number = new QLineEdit(this);
     m_number->setObjectName("CurVal");
     m_number->installEventFilter(this);
-    QPalette green = m_number->palette();
-    green.setColor(QPalette::Base, QColor(128, 255, 128));
-    m_number->setPalette(green);
+    paintBox(m_number, ProgramColour::Input);
 
     m_accept = new QPushButton("&OK", this);
     m_accept->setObjectName("Accept");

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "shell/colours.h"
 #include "shell/report_font.h"
 
 namespace {
@@ -38,8 +39,6 @@ QComboBox* makeGreenCombo(const QString& objectName, QWidget* parent) {
     combo->setEditable(true);
     // A chosen entry must not be added to the list as a new one.
     combo->setInsertPolicy(QComboBox::NoInsert);
-    QPalette palette = combo->palette();
-    palette.setColor(QPalette::Base, QColor(128, 255, 128));
-    combo->setPalette(palette);
+    paintBox(combo, ProgramColour::Input);
     return combo;
 }

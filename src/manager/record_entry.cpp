@@ -4,35 +4,35 @@
 #include "manager/record_listing.h"
 #include "shell/formatting.h"
 
-int ValidateEntry(const EntryRow& row, bool correcting, const QLocale& locale) {
+Message ValidateEntry(const EntryRow& row, bool correcting, const QLocale& locale) {
     if (!row.type) {
-        return EntryMessage::NoTransactionType;
+        return Message::NoTransactionType;
     }
     if (row.dateText.isEmpty()) {
-        return EntryMessage::MustHaveADate;
+        return Message::MustHaveADate;
     }
     // The date box refuses an unreadable date when it is left, but a row can be stored without
     // leaving it; an unreadable date must never reach a record.
     if (!ReadEntryDate(row.dateText, locale).isValid()) {
-        return EntryMessage::CorrectDateFormat;
+        return Message::CorrectDateFormat;
     }
     if (!valuesFitType(*row.type, row.price, row.shares, row.fees, row.cashDividend)) {
-        return correcting ? EntryMessage::RecordNotCorrected : EntryMessage::RecordNotSaved;
+        return correcting ? Message::RecordNotCorrected : Message::RecordNotSaved;
     }
-    return 0;
+    return Message::None;
 }
 
-int StoreEntry(FundDatabase& database, const EntryRow& row, int fund, int correctedSlot,
-               const QLocale& locale) {
+Message StoreEntry(FundDatabase& database, const EntryRow& row, int fund, int correctedSlot,
+                   const QLocale& locale) {
     const bool correcting = correctedSlot != 0;
-    if (const int refusal = ValidateEntry(row, correcting, locale)) {
+    if (const Message refusal = ValidateEntry(row, correcting, locale); refusal != Message::None) {
         return refusal;
     }
     if (!correcting && database.recordCount() >= FundDatabase::MaxRecords) {
-        return EntryMessage::RecordLimit;
+        return Message::RecordLimit;
     }
     if (correcting && (correctedSlot < 1 || correctedSlot > database.recordCount())) {
-        return EntryMessage::NotAValidRecordNumber;
+        return Message::NotAValidRecordNumber;
     }
 
     TransactionRecord record;
@@ -58,15 +58,14 @@ int StoreEntry(FundDatabase& database, const EntryRow& row, int fund, int correc
         const bool stored =
             correcting ? changed.replaceRecord(correctedSlot, record) : changed.addRecord(record);
         if (!stored) {
-            return correcting ? EntryMessage::NotAValidRecordNumber
-                              : EntryMessage::ActiveFundNotChosen;
+            return correcting ? Message::NotAValidRecordNumber : Message::ActiveFundNotChosen;
         }
         TotalsOfFund(changed, fund);
     } catch (const OverflowError&) {
-        return EntryMessage::WrongEntry;
+        return Message::WrongOrMissingEntry;
     }
     database = changed;
-    return 0;
+    return Message::None;
 }
 
 EntryRow CorrectionRowOf(const TransactionRecord& record, const QLocale& locale) {

@@ -5,20 +5,7 @@
 #include <optional>
 
 #include "manager/fund_database.h"
-
-// The messages that refuse an entry, a correction or a deletion.
-namespace EntryMessage {
-inline constexpr int WrongEntry = 3;  // figures too large to store or total
-inline constexpr int ActiveFundNotChosen = 16;
-inline constexpr int NotAValidRecordNumber = 17;
-inline constexpr int RecordNotSaved = 20;
-inline constexpr int RecordNotCorrected = 29;
-inline constexpr int CorrectDateFormat = 30;
-inline constexpr int MustHaveADate = 31;
-inline constexpr int RecordLimit = 35;
-inline constexpr int FundLimit = 36;
-inline constexpr int NoTransactionType = 51;
-}  // namespace EntryMessage
+#include "shell/dialog_texts.h"
 
 // What the entry row holds when it is stored.
 struct EntryRow {
@@ -28,15 +15,16 @@ struct EntryRow {
 };
 
 // Checks the row in the order the user is told: a type, a date, a readable date, the figures
-// that the type requires. Returns 0 when the row is accepted, else the refusing message; a
-// correction (`correcting`) has its own message for figures that do not fit.
-int ValidateEntry(const EntryRow& row, bool correcting, const QLocale& locale = QLocale());
+// that the type requires. Returns Message::None when the row is accepted, else the refusing
+// message; a correction (`correcting`) has its own message for figures that do not fit.
+Message ValidateEntry(const EntryRow& row, bool correcting, const QLocale& locale = QLocale());
 
 // Stores the row as a new record of `fund` (`correctedSlot` 0), or writes it back into the record
 // in `correctedSlot`, which keeps its fund and type. The records are re-sorted by date and
-// ChangedFlag set. Returns 0 when stored, else the refusing message; a refusal changes nothing.
-int StoreEntry(FundDatabase& database, const EntryRow& row, int fund, int correctedSlot,
-               const QLocale& locale = QLocale());
+// ChangedFlag set. Returns Message::None when stored, else the refusing message; a refusal changes
+// nothing.
+Message StoreEntry(FundDatabase& database, const EntryRow& row, int fund, int correctedSlot,
+                   const QLocale& locale = QLocale());
 
 // The entry row that shows a record to correct: the figures as the user typed them (shares
 // positive again) and the date in its short form.

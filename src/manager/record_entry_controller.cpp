@@ -30,7 +30,6 @@ namespace {
 const QString FundNamePrompt =
     QStringLiteral(" Type in the name of the fund or               company.");
 const QString AddFundCaption = QStringLiteral("&Add Fund Name");
-constexpr int DeleteRecordQuestion = 4, DeleteFundQuestion = 5;
 constexpr int ManagerInputs = 6;
 
 template <typename T>
@@ -53,11 +52,10 @@ bool isDateCharacter(QChar c) {
 }
 
 // Refusals that leave the row as typed, so the user can mend it.
-bool isRowRefusal(int message) {
-    using namespace EntryMessage;
-    return message == NoTransactionType || message == MustHaveADate ||
-           message == CorrectDateFormat || message == RecordNotSaved ||
-           message == RecordNotCorrected || message == WrongEntry;
+bool isRowRefusal(Message message) {
+    return message == Message::NoTransactionType || message == Message::MustHaveADate ||
+           message == Message::CorrectDateFormat || message == Message::RecordNotSaved ||
+           message == Message::RecordNotCorrected || message == Message::WrongOrMissingEntry;
 }
 
 }  // namespace
@@ -120,7 +118,7 @@ void RecordEntryController::addFund() {
         case AddFundResult::NothingTyped:
             return;
         case AddFundResult::LimitReached:
-            ShowMessage(EntryMessage::FundLimit, m_page->window());
+            ShowMessage(Message::FundLimit, m_page->window());
             return;
         case AddFundResult::Added:
             break;
@@ -153,7 +151,7 @@ void RecordEntryController::chooseFund() {
 void RecordEntryController::chooseType() {
     ManagerState& manager = programState().manager;
     if (manager.listedFund == 0) {
-        ShowMessage(EntryMessage::ActiveFundNotChosen, m_page->window());
+        ShowMessage(Message::ActiveFundNotChosen, m_page->window());
         m_transType->setCurrentIndex(-1);
         m_transType->clearEditText();
         m_funds->setFocus(Qt::OtherFocusReason);
@@ -180,9 +178,9 @@ bool RecordEntryController::activeFundConfirmed() {
     }
     // While a correction is pending, another fund in the list means the record number is wrong.
     ManagerState& manager = programState().manager;
-    ShowMessage(manager.editMode != 0 ? EntryMessage::NotAValidRecordNumber
-                                      : EntryMessage::ActiveFundNotChosen,
-                m_page->window());
+    ShowMessage(
+        manager.editMode != 0 ? Message::NotAValidRecordNumber : Message::ActiveFundNotChosen,
+        m_page->window());
     manager.editMode = 0;
     return false;
 }
@@ -209,21 +207,21 @@ void RecordEntryController::addRecord() {
     row.cashDividend = store.at(4);
     const int correctedSlot = manager.editMode == 1 ? manager.editRecord : 0;
 
-    int refusal = 0;
+    Message refusal = Message::None;
     {
         BusyPointer busy;  // storing re-sorts the records by date
         refusal = StoreEntry(fundDatabase(), row, manager.activeFund, correctedSlot);
     }
-    if (refusal == EntryMessage::CorrectDateFormat) {
+    if (refusal == Message::CorrectDateFormat) {
         refuseDate();
-    } else if (refusal != 0) {
+    } else if (refusal != Message::None) {
         ShowMessage(refusal, m_page->window());
     }
     if (isRowRefusal(refusal) && correctedSlot == 0) {
         manager.editRecord = 0;
         return;
     }
-    if (refusal == 0) {
+    if (refusal == Message::None) {
         showCounts();
         disableEntryBoxes();
         listFundRecords();
@@ -247,7 +245,7 @@ void RecordEntryController::correctRecord() {
     const FundDatabase& database = fundDatabase();
     const FundRecordChoice choice = FindFundRecord(database, manager.activeFund, answer);
     if (choice.slot == 0) {
-        ShowMessage(EntryMessage::NotAValidRecordNumber, m_page->window());
+        ShowMessage(Message::NotAValidRecordNumber, m_page->window());
         programState().dialogs.recordNumberText.clear();
         manager.editRecord = manager.editMode = 0;
         return;
@@ -282,7 +280,7 @@ void RecordEntryController::deleteRecord() {
     ManagerState& manager = programState().manager;
     DialogHandOver& dialogs = programState().dialogs;
     if (!activeFundShown()) {
-        ShowMessage(EntryMessage::ActiveFundNotChosen, m_page->window());
+        ShowMessage(Message::ActiveFundNotChosen, m_page->window());
         return;
     }
     const bool fundIsEmpty = fundDatabase().fundRecordCount(manager.activeFund) == 0;
@@ -294,7 +292,7 @@ void RecordEntryController::deleteRecord() {
         }
         const FundRecordChoice choice = FindFundRecord(fundDatabase(), manager.activeFund, answer);
         if (choice.slot == 0) {
-            ShowMessage(EntryMessage::NotAValidRecordNumber, m_page->window());
+            ShowMessage(Message::NotAValidRecordNumber, m_page->window());
             dialogs.recordNumberText.clear();
             manager.editRecord = 0;
             return;
@@ -302,7 +300,8 @@ void RecordEntryController::deleteRecord() {
         manager.editRecord = std::int16_t(choice.slot);
         dialogs.recordNumberText = QString::number(choice.number);
     }
-    if (!AskQuestion(fundIsEmpty ? DeleteFundQuestion : DeleteRecordQuestion, m_page->window())) {
+    if (!AskQuestion(fundIsEmpty ? Question::DeleteFund : Question::DeleteRecord,
+                     m_page->window())) {
         dialogs.recordNumberText.clear();
         manager.editRecord = 0;
         return;
@@ -436,7 +435,7 @@ void RecordEntryController::listFundRecords() {
         work.reportTexts[1] = ListFundRecords(fundDatabase(), manager.listedFund);
     } catch (const OverflowError&) {
         // Only a file edited elsewhere holds figures whose totals do not fit.
-        ShowMessage(EntryMessage::WrongEntry, m_page->window());
+        ShowMessage(Message::WrongOrMissingEntry, m_page->window());
         return;
     }
     m_results->setPlainText(work.reportTexts[1]);
@@ -554,7 +553,7 @@ bool RecordEntryController::settleDate() {
 }
 
 void RecordEntryController::refuseDate() {
-    ShowMessage(EntryMessage::CorrectDateFormat, m_page->window());
+    ShowMessage(Message::CorrectDateFormat, m_page->window());
     m_date->setText(FormatPattern(QDate::currentDate(), "Short Date"));
     m_date->setFocus(Qt::OtherFocusReason);
 }

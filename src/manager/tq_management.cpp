@@ -22,8 +22,6 @@
 namespace {
 enum Tab { OpenTab, SaveTab, EntryTab, DisplayTab, CurrentValueTab };
 enum FileDialogMode { Idle = 0, OpenRequested = 1, SaveRequested = 2, Cancelled = 9 };
-constexpr int FileNotReadable = 13, NoRecords = 15, BadFilename = 25;
-constexpr int AskToGoBackAndSave = 3;
 }  // namespace
 
 TqManagement::TqManagement(QWidget* parent)
@@ -113,7 +111,7 @@ bool TqManagement::recordsExist() {
     if (fundDatabase().recordCount() != 0) {
         return true;
     }
-    ShowMessage(NoRecords, this);
+    ShowMessage(Message::NoRecords, this);
     m_tabs->setCurrentIndex(EntryTab);
     return false;
 }
@@ -125,7 +123,7 @@ void TqManagement::openDatabase() {
     // leaving: the user can go back and save them instead of losing them without a word.
     if (HasUnsavedRecords(database)) {
         programState().dialogs.databaseName = database.databaseName();
-        if (AskQuestion(AskToGoBackAndSave, this)) {
+        if (AskQuestion(Question::GoBackAndSave, this)) {
             m_tabs->setCurrentIndex(EntryTab);
             return;
         }
@@ -139,7 +137,7 @@ void TqManagement::openDatabase() {
             database.setChangedFlag(0);
             m_fileFolder = QFileInfo(manager.chosenPath).absolutePath();
         } else {
-            ShowMessage(FileNotReadable, this);
+            ShowMessage(Message::FileNotReadable, this);
             programState().work.reportTexts = {};
         }
     }
@@ -154,7 +152,7 @@ void TqManagement::saveDatabase() {
     ManagerState& manager = programState().manager;
     FundDatabase& database = fundDatabase();
     if (database.recordCount() == 0) {
-        ShowMessage(NoRecords, this);
+        ShowMessage(Message::NoRecords, this);
     } else {
         manager.fileDialogMode = SaveRequested;
         manager.chosenPath = database.databaseName();
@@ -163,7 +161,7 @@ void TqManagement::saveDatabase() {
             if (writeTqdFile(manager.chosenPath, database)) {
                 m_fileFolder = QFileInfo(manager.chosenPath).absolutePath();
             } else {
-                ShowMessage(BadFilename, this);
+                ShowMessage(Message::BadFilename, this);
             }
         }
     }
@@ -176,7 +174,7 @@ void TqManagement::closeEvent(QCloseEvent* event) {
     const FundDatabase& database = fundDatabase();
     if (HasUnsavedRecords(database)) {
         programState().dialogs.databaseName = database.databaseName();
-        if (AskQuestion(AskToGoBackAndSave, this)) {
+        if (AskQuestion(Question::GoBackAndSave, this)) {
             event->ignore();
             return;
         }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/colours.h"
 #include "shell/dialog_placement.h"
 #include "shell/dialog_texts.h"
 #include "state/program_state.h"
@@ -19,10 +20,7 @@ AllYesNo::AllYesNo(QWidget* workWindow) : QDialog(workWindow) {
     question->setTextFormat(Qt::PlainText);
     question->setWordWrap(true);
     question->setMargin(6);
-    question->setAutoFillBackground(true);
-    QPalette palette = question->palette();
-    palette.setColor(QPalette::Window, QColor(255, 255, 192));
-    question->setPalette(palette);
+    paintLabel(question, ProgramColour::Help);
 
     auto answerButton = [this](const QString& name, const QString& caption, int answer) {
         auto* button = new QPushButton(caption, this);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/colours.h"
 #include "shell/dialog_placement.h"
 #include "shell/dialog_texts.h"
 #include "state/program_state.h"
@@ -16,9 +17,7 @@ AMsgbox::AMsgbox(QWidget* workWindow) : QDialog(workWindow) {
     auto* text = new QPlainTextEdit(MessageText(programState().dialogs.messageNumber), this);
     text->setObjectName("TextMsg");
     text->setReadOnly(true);
-    QPalette palette = text->palette();
-    palette.setColor(QPalette::Base, QColor(255, 255, 192));
-    text->setPalette(palette);
+    paintBox(text, ProgramColour::Help);
 
     auto* exit = new QPushButton("E&xit", this);
     exit->setObjectName("AMsgExit");

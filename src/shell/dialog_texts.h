@@ -2,14 +2,51 @@
 
 #include <QLocale>
 #include <QString>
+#include <cstdint>
 
-// The texts of AMsgbox and AllYesNo, by number; a number without a text gives an empty one.
+// The messages of AMsgbox by the number MessageNumber carries; callers name them, never number
+// them.
+enum class Message : std::int16_t {
+    None = 0,  // no message: an entry accepted
+    NoDataToPrintCalculate = 1,
+    NoDataToPrint = 2,
+    WrongOrMissingEntry = 3,
+    NoDataToGraph = 4,
+    YearsLimit = 5,
+    WithdrawalAboveSavings = 7,
+    MaximumComparisons = 8,
+    CannotDrawGraph = 9,
+    FileNotReadable = 13,
+    NoRecords = 15,
+    ActiveFundNotChosen = 16,
+    NotAValidRecordNumber = 17,
+    NumbersInAllThreeBoxes = 18,
+    RecordNotSaved = 20,
+    CannotSortFile = 23,
+    MissingEntryOrZero = 24,
+    BadFilename = 25,
+    EmptyFund = 28,
+    RecordNotCorrected = 29,
+    CorrectDateFormat = 30,
+    MustHaveADate = 31,
+    RecordLimit = 35,
+    FundLimit = 36,
+    CannotPrint = 40,
+    NoTransactionType = 51,
+};
 
+// The questions of AllYesNo by the number QuestionNumber carries.
+enum class Question : std::int16_t {
+    ContinueWithPrintout = 1,
+    PrintInColor = 2,
+    GoBackAndSave = 3,
+    DeleteRecord = 4,
+    DeleteFund = 5,
+};
+
+// The text of the message that MessageNumber holds; a number without a text gives an empty one.
 // Message 30 shows today's date in `locale`'s short date form.
 QString MessageText(int number, const QLocale& locale = QLocale());
 
 // Questions 3 and 4 take DatabaseName and RecordNumberText from the dialog hand-over.
 QString QuestionText(int number);
-
-// The message shown when a report cannot be printed.
-inline constexpr int CannotPrintMessage = 40;

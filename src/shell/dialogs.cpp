@@ -5,13 +5,13 @@
 #include "shell/printer_header_input.h"
 #include "state/program_state.h"
 
-void ShowMessage(int number, QWidget* workWindow) {
-    programState().dialogs.messageNumber = std::int16_t(number);
+void ShowMessage(Message message, QWidget* workWindow) {
+    programState().dialogs.messageNumber = std::int16_t(message);
     AMsgbox(workWindow).exec();
 }
 
-bool AskQuestion(int number, QWidget* workWindow) {
-    programState().dialogs.questionNumber = std::int16_t(number);
+bool AskQuestion(Question question, QWidget* workWindow) {
+    programState().dialogs.questionNumber = std::int16_t(question);
     AllYesNo(workWindow).exec();
     return programState().dialogs.questionNumber == 6;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "shell/dialog_texts.h"
+
 class QWidget;
 
 // The program's own modal dialogs. Each takes its question from program-wide state and leaves its
@@ -9,11 +11,11 @@ class QWidget;
 // show the dialog placed relative to `workWindow` (the work window in use) and return when it
 // closes.
 
-// Shows message `number` in AMsgbox.
-void ShowMessage(int number, QWidget* workWindow);
+// Shows `message` in AMsgbox.
+void ShowMessage(Message message, QWidget* workWindow);
 
-// Asks question `number` in AllYesNo; true when answered Yes (QuestionNumber == 6).
-bool AskQuestion(int number, QWidget* workWindow);
+// Asks `question` in AllYesNo; true when answered Yes (QuestionNumber == 6).
+bool AskQuestion(Question question, QWidget* workWindow);
 
 // Shows PrinterHeaderInput; empty captions keep the dialog's own. Returns InputDialogText, which
 // is "1" when cancelled.

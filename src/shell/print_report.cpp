@@ -90,6 +90,6 @@ void PrintReport(QWidget* workWindow) {
         printed = printOnDefaultPrinter(report, reportFont(pointSize));
     }
     if (!printed) {
-        ShowMessage(CannotPrintMessage, workWindow);
+        ShowMessage(Message::CannotPrint, workWindow);
     }
 }

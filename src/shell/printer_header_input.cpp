@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include "shell/colours.h"
 #include "shell/dialog_placement.h"
 #include "shell/input_events.h"
 #include "state/program_state.h"
@@ -39,18 +40,13 @@ PrinterHeaderInput::PrinterHeaderInput(QWidget* workWindow, const QString& label
                    this);
     prompt->setObjectName("FName");
     prompt->setWordWrap(true);
-    prompt->setAutoFillBackground(true);
-    QPalette promptPalette = prompt->palette();
-    promptPalette.setColor(QPalette::Window, QColor(255, 255, 192));
-    prompt->setPalette(promptPalette);
+    paintLabel(prompt, ProgramColour::Help);
 
     m_line = new QLineEdit(this);
     m_line->setObjectName("InFName");
     m_line->setValidator(new QuoteRemover(m_line));
     m_line->installEventFilter(this);
-    QPalette linePalette = m_line->palette();
-    linePalette.setColor(QPalette::Base, QColor(128, 255, 128));
-    m_line->setPalette(linePalette);
+    paintBox(m_line, ProgramColour::Input);
 
     m_accept = new QPushButton(
         acceptCaption.isEmpty() ? QStringLiteral("Continue &Printout") : acceptCaption, this);

@@ -1,67 +1,148 @@
 #include "workspace/calculator_frame.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <array>
 #include <exception>
 
 #include "shell/dialogs.h"
 #include "shell/print_report.h"
 #include "state/program_state.h"
+#include "workspace/choice_list.h"
+#include "workspace/input_field.h"
+
+int OptionGroup::selected() const {
+    for (int i = 0; i < options.size(); ++i) {
+        if (options[i]->isChecked()) {
+            return i;
+        }
+    }
+    return -1;
+}
 
 CalculatorFrame::CalculatorFrame(const QString& prefix, QPlainTextEdit* results, QWidget* parent)
     : QFrame(parent), m_results(results), m_buttonRow(new QWidget(this)) {
     auto* row = new QHBoxLayout(m_buttonRow);
     row->setContentsMargins(0, 0, 0, 0);
-    auto addButton = [&](const QString& role, const QString& caption,
-                         void (CalculatorFrame::*slot)()) {
+    auto addButton = [&](const QString& role, const QString& caption, std::function<void()> act) {
         auto* button = new QPushButton(caption, m_buttonRow);
         button->setObjectName(prefix + role);
         // An access key clicks without moving the focus; taking it first lets the box being
         // left store its figure before the button acts.
-        connect(button, &QPushButton::clicked, this, [this, button, slot] {
+        connect(button, &QPushButton::clicked, this, [button, act] {
             button->setFocus(Qt::ShortcutFocusReason);
-            (this->*slot)();
+            act();
         });
         row->addWidget(button);
         return button;
     };
-    m_calculate = addButton("Calculate", "&Calculate", &CalculatorFrame::onCalculate);
-    addButton("Print", "&Print", &CalculatorFrame::onPrint);
-    addButton("Help", "&Help", &CalculatorFrame::onHelp);
+    m_calculate = addButton("Calculate", "&Calculate",
+                            [this] { runTrapped([this] { return calculate(); }); });
+    addButton("Print", "&Print", [this] { onPrint(); });
+    addButton("Help", "&Help", [this] { onHelp(); });
+}
+
+QList<QLabel*> CalculatorFrame::buildPage(const QList<FrameRow>& rows,
+                                          const QList<QWidget*>& below) {
+    auto* grid = new QGridLayout(this);
+    QList<QLabel*> labels = placeRows(grid, 0, rows);
+    int row = int(rows.size());
+    for (QWidget* widget : below) {
+        grid->addWidget(widget, row++, 0, 1, 2);
+    }
+    grid->setRowStretch(row, 1);
+    grid->addWidget(buttonRow(), row + 1, 0, 1, 2);
+    QList<QWidget*> order;
+    for (const FrameRow& each : rows) {
+        order << each.control;
+    }
+    setEnterOrder(order);
+    return labels;
+}
+
+QList<QLabel*> CalculatorFrame::placeRows(QGridLayout* grid, int firstRow,
+                                          const QList<FrameRow>& rows) {
+    QList<QLabel*> labels;
+    int row = firstRow;
+    for (const FrameRow& each : rows) {
+        auto* label = new QLabel(each.caption, grid->parentWidget());
+        grid->addWidget(label, row, 0);
+        grid->addWidget(each.control, row++, 1);
+        labels << label;
+    }
+    return labels;
+}
+
+void CalculatorFrame::setEnterOrder(const QList<QWidget*>& controls) {
+    QList<QWidget*> order;
+    for (QWidget* control : controls) {
+        if (qobject_cast<InputField*>(control) != nullptr ||
+            qobject_cast<ChoiceList*>(control) != nullptr) {
+            order << control;
+        }
+    }
+    order << m_calculate;
+    for (int i = 0; i + 1 < order.size(); ++i) {
+        if (auto* box = qobject_cast<InputField*>(order[i])) {
+            box->setNext(order[i + 1]);
+        } else {
+            qobject_cast<ChoiceList*>(order[i])->setNext(order[i + 1]);
+        }
+    }
+}
+
+OptionGroup CalculatorFrame::makeOptionGroup(const QString& title, const QString& name,
+                                             const QStringList& captions,
+                                             std::function<void(int)> clicked) {
+    OptionGroup group;
+    group.box = new QGroupBox(title, this);
+    auto* column = new QVBoxLayout(group.box);
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* option = new QRadioButton(captions[i], group.box);
+        option->setObjectName(QString("%1_%2").arg(name).arg(i));
+        connect(option, &QRadioButton::clicked, this, [clicked, i] { clicked(i); });
+        column->addWidget(option);
+        group.options << option;
+    }
+    return group;
 }
 
 void CalculatorFrame::showReport() {
     m_results->setPlainText(programState().work.reportTexts[1]);
 }
 
-void CalculatorFrame::onCalculate() {
-    // A failure leaves the state as it was before the click, so nothing half-built remains to be
-    // shown or to fail again.
+void CalculatorFrame::runTrapped(const std::function<CalculationOutcome()>& action) {
+    // A failure leaves the state as it was before the action, so nothing half-built remains to
+    // be shown or to fail again.
     WorkWindowState& work = programState().work;
     const WorkWindowState before = work;
     const ChartHandOver chartBefore = programState().chart;
     CalculationOutcome outcome;
     try {
-        outcome = calculate();
+        outcome = action();
     } catch (const std::exception&) {
         work = before;
         programState().chart = chartBefore;
-        ShowMessage(3, window());
+        ShowMessage(Message::WrongOrMissingEntry, window());
         return;
     }
     if (outcome.resultsText) {
         m_results->setPlainText(*outcome.resultsText);
     }
-    for (const int message : outcome.messages) {
+    for (const Message message : outcome.messages) {
         ShowMessage(message, window());
     }
 }
 
 void CalculatorFrame::onPrint() {
     if (m_results->toPlainText().isEmpty()) {
-        ShowMessage(1, window());
+        ShowMessage(Message::NoDataToPrintCalculate, window());
         return;
     }
     // The tenth comparison empties the report while Results still shows all ten: print what

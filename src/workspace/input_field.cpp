@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "shell/colours.h"
 #include "shell/dialogs.h"
 #include "shell/formatting.h"
 #include "shell/input_events.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr char16_t Backspace = 8;
 constexpr char16_t DeleteCharacter = 127;
-
-const QColor InputBackground(128, 255, 128);
 
 // Focus that goes to a popup menu or another window comes back to the same box: not a visit.
 bool leavesTheWindow(const QFocusEvent* event) {
@@ -45,23 +44,33 @@ InputField::InputField(const QString& objectName, BoxFormat format, int storeInd
     : QLineEdit(parent), m_format(std::move(format)), m_storeIndex(storeIndex) {
     setObjectName(objectName);
     setAlignment(Qt::AlignRight);
-    // Green only while the box takes input; a disabled box keeps the style's grey.
-    QPalette colours = palette();
-    colours.setColor(QPalette::Active, QPalette::Base, InputBackground);
-    colours.setColor(QPalette::Inactive, QPalette::Base, InputBackground);
-    setPalette(colours);
+    paintBox(this, ProgramColour::Input);
     setAcceptDrops(false);  // the application then delivers no drag events to the box
+    applyFormat();
+    connect(this, &InputField::keyRefused, this, [] { QApplication::beep(); });
+}
+
+void InputField::setFormat(BoxFormat format) {
+    m_format = std::move(format);
+    applyFormat();
+}
+
+void InputField::applyFormat() {
     const bool isText = m_format.kind == BoxKind::Text;
     // Composed text would skip the key filters; a text box has none to skip.
-    setAttribute(Qt::WA_InputMethodEnabled, isText);
-    if (isText && m_format.width > 0) {
-        setMaxLength(m_format.width);
-    }
-    if (m_format.width > 0) {
-        // About as wide as its field, so the figures of a page stand in a tidy column.
-        setMaximumWidth(fontMetrics().horizontalAdvance(QString(m_format.width + 3, u'0')) + 12);
-    }
-    connect(this, &InputField::keyRefused, this, [] { QApplication::beep(); });
+    setAttribute(Qt::WA_InputMethodEnabled, isText && !m_locked);
+    setMaxLength(isText && m_format.width > 0 ? m_format.width : 32767);
+    // About as wide as its field, so the figures of a page stand in a tidy column.
+    setMaximumWidth(m_format.width > 0
+                        ? fontMetrics().horizontalAdvance(QString(m_format.width + 3, u'0')) + 12
+                        : QWIDGETSIZE_MAX);
+}
+
+void InputField::setLocked(bool locked) {
+    m_locked = locked;
+    setReadOnly(locked);
+    paintBox(this, locked ? ProgramColour::Result : ProgramColour::Input);
+    applyFormat();
 }
 
 void InputField::setNext(QWidget* next) {
@@ -140,6 +149,10 @@ void InputField::keyPressEvent(QKeyEvent* event) {
             }
             return;
         case Qt::Key_Delete:
+            if (m_locked) {
+                programState().inputBox.editedFlag = 0;
+                return;
+            }
             if (m_deleteEmptiesBox) {
                 clear();
                 return;
@@ -181,6 +194,11 @@ void InputField::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void InputField::typeCharacters(const QString& characters) {
+    if (m_locked) {
+        // Nothing is typed into a computed figure, and leaving it recomputes nothing.
+        programState().inputBox.editedFlag = 0;
+        return;
+    }
     for (const QChar key : characters) {
         if (!acceptCharacter(key)) {
             Q_EMIT keyRefused();
@@ -258,8 +276,13 @@ void InputField::contextMenuEvent(QContextMenuEvent* event) {
 
 void InputField::leave() {
     InputBoxState& box = programState().inputBox;
+    if (m_locked) {
+        box.editedFlag = 0;
+        EmptyClipboard();
+        return;
+    }
     if (m_format.kind == BoxKind::Years && ReadNumber(text()) > YearsLimit) {
-        ShowMessage(5, window());
+        ShowMessage(Message::YearsLimit, window());
         setText(QString::number(YearsLimit));
     }
     if (m_format.kind == BoxKind::Text) {
@@ -272,12 +295,15 @@ void InputField::leave() {
 }
 
 void InputField::storeTypedFigure() {
-    Money value = programState().work.inputStore.at(m_storeIndex);
+    Money value;
     try {
         value = Money::fromDouble(ReadNumber(text()));
     } catch (const OverflowError&) {
         // Too large for Money: the box goes back to the figure it held before.
-        ShowMessage(3, window());
+        ShowMessage(Message::WrongOrMissingEntry, window());
+        setValue(programState().work.inputStore.at(m_storeIndex));
+        return;
     }
     setValue(value);
+    Q_EMIT figureStored(value);
 }

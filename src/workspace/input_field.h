@@ -18,6 +18,15 @@ public:
     InputField(const QString& objectName, BoxFormat format, int storeIndex,
                QWidget* parent = nullptr);
 
+    // The kind, pattern and width can change with a calculator's option; the box keeps its text
+    // until the next value is shown.
+    void setFormat(BoxFormat format);
+    const BoxFormat& format() const { return m_format; }
+    // A locked box holds a figure the program computes: white, not typed into, never storing on
+    // leaving. Unlocked it is an input box again.
+    void setLocked(bool locked);
+    bool isLocked() const { return m_locked; }
+
     // Where Enter sends the focus; the last box of a calculator names its Calculate button.
     void setNext(QWidget* next);
     // Runs when the first key of a visit empties the box (some calculators clear their report).
@@ -35,6 +44,8 @@ public:
 Q_SIGNALS:
     // A typed character or a paste was swallowed; the box beeps.
     void keyRefused();
+    // Leaving the box stored a typed figure (after it was rewritten), so a page can recompute.
+    void figureStored(Money value);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -53,6 +64,7 @@ private:
     void emptyOnFirstKey();
     void leave();
     void storeTypedFigure();
+    void applyFormat();
 
     BoxFormat m_format;
     int m_storeIndex;
@@ -61,5 +73,6 @@ private:
     int m_extraDecimals = 0;
     bool m_deleteEmptiesBox = false;
     bool m_selectAllOnFocus = true;
+    bool m_locked = false;
     bool m_selectAfterClick = false;  // the click that brought the focus would drop the selection
 };

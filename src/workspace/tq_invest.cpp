@@ -22,7 +22,6 @@ namespace {
 
 constexpr int InvestedGrowthTab = 2;
 constexpr int CompoundGainTab = 4;
-constexpr int NoDataToGraphMessage = 4;
 
 const char* const TabCaptions[] = {"Pension growth", "Mortgage tables", "Invested growth",
                                    "Retired income", "Compound gain",   "Capital required"};
@@ -121,7 +120,7 @@ void TqInvest::onClearResults() {
 
 void TqInvest::onAllGraphs() {
     if (m_results->toPlainText().isEmpty() || programState().chart.chartPointCount == 0) {
-        ShowMessage(NoDataToGraphMessage, this);
+        ShowMessage(Message::NoDataToGraph, this);
         return;
     }
     showChartWindow();

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "../support/message_numbers.h"
 #include "calculators/compound_gain.h"
 #include "shell/formatting.h"
 
@@ -168,7 +169,7 @@ void TestCompoundGain::zeroFigureIsRefused() {
 
     const CalculationOutcome outcome = calculate();
 
-    QCOMPARE(outcome.messages, std::vector<int>{18});
+    QCOMPARE(numbersOf(outcome.messages), std::vector<int>{18});
     QVERIFY(!outcome.resultsText.has_value());
     QCOMPARE(m_work.reportTexts[1], reportBefore + joinLines(inputBlock(DefaultBoxes)));
     QCOMPARE(m_work.comparisonCount, earlier % 10 + 1);
@@ -204,7 +205,7 @@ void TestCompoundGain::tenthComparisonEndsTheSeries() {
         outcome = calculate();
         QCOMPARE(outcome.messages.empty(), i < 10);
     }
-    QCOMPARE(outcome.messages, std::vector<int>{8});
+    QCOMPARE(numbersOf(outcome.messages), std::vector<int>{8});
     QCOMPARE(outcome.resultsText.value().count(Header), 10);
     QVERIFY(m_work.reportTexts[1].isEmpty());
     QCOMPARE(m_work.comparisonCount, 0);
@@ -228,7 +229,7 @@ void TestCompoundGain::refusalAtTheTenthAlsoEndsTheSeries() {
 
     const CalculationOutcome outcome = calculate();
 
-    QCOMPARE(outcome.messages, (std::vector<int>{18, 8}));
+    QCOMPARE(numbersOf(outcome.messages), (std::vector<int>{18, 8}));
     QVERIFY(m_work.reportTexts[1].isEmpty());
     QCOMPARE(m_work.comparisonCount, 0);
 }

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "../support/message_numbers.h"
 #include "calculators/invested_growth.h"
 #include "shell/formatting.h"
 
@@ -246,7 +247,7 @@ void TestInvestedGrowth::tenthComparisonEndsTheSeries() {
         QCOMPARE(m_chart.chartPointCount, i);
         QCOMPARE(m_work.chartTable.at(i, 1), Money::fromDouble(264.0 * i));
     }
-    QCOMPARE(outcome.messages, std::vector<int>{8});
+    QCOMPARE(numbersOf(outcome.messages), std::vector<int>{8});
     QCOMPARE(outcome.resultsText.value().count(AnnualHeading), 10);
     QVERIFY(m_work.reportTexts[1].isEmpty());
     QCOMPARE(m_work.comparisonCount, 0);

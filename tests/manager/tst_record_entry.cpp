@@ -40,7 +40,7 @@ FundDatabase databaseWithFunds(const QStringList& names) {
 }
 
 void store(FundDatabase& database, const EntryRow& row, int fund) {
-    QCOMPARE(StoreEntry(database, row, fund, 0, English), 0);
+    QCOMPARE(int(StoreEntry(database, row, fund, 0, English)), 0);
 }
 
 // The trade dates of the records in slot order.
@@ -124,9 +124,9 @@ void TestRecordEntry::validatesByTypeRules() {
     QFETCH(double, cashDividend);
     QFETCH(bool, correcting);
     QFETCH(int, message);
-    QCOMPARE(
-        ValidateEntry(entry(type, date, price, shares, fees, cashDividend), correcting, English),
-        message);
+    QCOMPARE(int(ValidateEntry(entry(type, date, price, shares, fees, cashDividend), correcting,
+                               English)),
+             message);
 }
 
 void TestRecordEntry::storesDerivedSharesAndBookValue_data() {
@@ -164,8 +164,8 @@ void TestRecordEntry::storesDerivedSharesAndBookValue() {
     QFETCH(double, bookValue);
 
     FundDatabase database = databaseWithFunds({"Alpha", "Bond"});
-    QCOMPARE(StoreEntry(database, entry(type, "3/5/2001", price, shares, fees, cashDividend), 2, 0,
-                        English),
+    QCOMPARE(int(StoreEntry(database, entry(type, "3/5/2001", price, shares, fees, cashDividend), 2,
+                            0, English)),
              0);
     QCOMPARE(database.recordCount(), 1);
     QCOMPARE(database.changedFlag(), 1);
@@ -204,9 +204,9 @@ void TestRecordEntry::refusalLeavesDatabaseUnchanged() {
     database.setChangedFlag(0);
     const TransactionRecord first = database.record(1), second = database.record(2);
 
-    QCOMPARE(StoreEntry(database, row, 1, 0, English), message);
+    QCOMPARE(int(StoreEntry(database, row, 1, 0, English)), message);
     QCOMPARE(database.recordCount(), 2);
-    QCOMPARE(StoreEntry(database, row, 1, 2, English), correctionMessage);
+    QCOMPARE(int(StoreEntry(database, row, 1, 2, English)), correctionMessage);
     QCOMPARE(database.recordCount(), 2);
     QCOMPARE(database.record(1), first);
     QCOMPARE(database.record(2), second);
@@ -218,11 +218,11 @@ void TestRecordEntry::recordLimitStopsAddingButNotCorrecting() {
     for (int i = 0; i < FundDatabase::MaxRecords; ++i) {
         store(database, bought("3/5/2001"), 1);
     }
-    QCOMPARE(StoreEntry(database, bought("3/6/2001"), 1, 0, English), 35);
+    QCOMPARE(int(StoreEntry(database, bought("3/6/2001"), 1, 0, English)), 35);
     QCOMPARE(database.recordCount(), 600);
     QCOMPARE(datesOf(database).count(QDate(2001, 3, 6)), 0);
 
-    QCOMPARE(StoreEntry(database, bought("3/6/2001"), 1, 1, English), 0);
+    QCOMPARE(int(StoreEntry(database, bought("3/6/2001"), 1, 1, English)), 0);
     QCOMPARE(database.recordCount(), 600);
     QCOMPARE(database.record(600).tradeDate, QDate(2001, 3, 6));
 }
@@ -303,7 +303,7 @@ void TestRecordEntry::correctionRoundTripKeepsRecord() {
     QCOMPARE(shown.type, row.type);
     QCOMPARE(shown.dateText, "3/5/2001");
     database.setChangedFlag(0);
-    QCOMPARE(StoreEntry(database, shown, 1, 1, English), 0);
+    QCOMPARE(int(StoreEntry(database, shown, 1, 1, English)), 0);
     QCOMPARE(database.record(1), before);
     QCOMPARE(database.changedFlag(), 1);
 }
@@ -316,7 +316,7 @@ void TestRecordEntry::correctedDateMovesRecord() {
     const FundRecordChoice second = FindFundRecord(database, 1, "2");
     EntryRow row = CorrectionRowOf(database.record(second.slot), English);
     row.dateText = "2/1/2001";
-    QCOMPARE(StoreEntry(database, row, 1, second.slot, English), 0);
+    QCOMPARE(int(StoreEntry(database, row, 1, second.slot, English)), 0);
     QCOMPARE(database.recordCount(), 3);
     QCOMPARE(database.record(1).sharePrice, money(2));
     QCOMPARE(database.record(1).tradeDate, QDate(2001, 2, 1));

@@ -106,10 +106,11 @@ void TestRecordListing::listsOneRecordOfEachType() {
     QFETCH(QString, totalsLine);
 
     FundDatabase database = databaseWithFunds(1);
-    QCOMPARE(StoreEntry(database,
-                        entry(TransactionType(type), "3/5/2001", price, shares, fees, cashDividend),
-                        1, 0, English),
-             0);
+    QCOMPARE(
+        int(StoreEntry(database,
+                       entry(TransactionType(type), "3/5/2001", price, shares, fees, cashDividend),
+                       1, 0, English)),
+        0);
     QCOMPARE(ListFundRecords(database, 1, English),
              Heading + Underscores + recordLine + "\r\n" + Underscores + totalsLine);
 }
@@ -125,14 +126,14 @@ void TestRecordListing::emptyFundListsHeadingsAndZeroTotals() {
 // Another fund's records stay out; an earlier date comes first and takes record number 1.
 void TestRecordListing::listsOnlyTheFundInDateOrder() {
     FundDatabase database = databaseWithFunds(2);
-    QCOMPARE(StoreEntry(database, entry(TransactionType::Bought, "3/5/2001", 10, 100, 50, 0), 1, 0,
-                        English),
+    QCOMPARE(int(StoreEntry(database, entry(TransactionType::Bought, "3/5/2001", 10, 100, 50, 0), 1,
+                            0, English)),
              0);
-    QCOMPARE(StoreEntry(database, entry(TransactionType::FeeCash, "1/1/2000", 0, 0, 7, 0), 2, 0,
-                        English),
+    QCOMPARE(int(StoreEntry(database, entry(TransactionType::FeeCash, "1/1/2000", 0, 0, 7, 0), 2, 0,
+                            English)),
              0);
-    QCOMPARE(StoreEntry(database, entry(TransactionType::CashDividend, "2/1/2001", 0, 0, 0, 30), 1,
-                        0, English),
+    QCOMPARE(int(StoreEntry(database, entry(TransactionType::CashDividend, "2/1/2001", 0, 0, 0, 30),
+                            1, 0, English)),
              0);
 
     const QStringList lines = ListFundRecords(database, 1, English).split("\r\n");

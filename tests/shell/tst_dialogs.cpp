@@ -97,7 +97,7 @@ void TestDialogs::messageShowsItsTextAndCloses() {
         background = text->palette().color(QPalette::Base);
         leave(dialog, how);
     });
-    ShowMessage(number, &m_work);
+    ShowMessage(Message(number), &m_work);
     QCOMPARE(programState().dialogs.messageNumber, number);
     QCOMPARE(caption, "Help");
     QCOMPARE(shown, MessageText(number));
@@ -132,7 +132,7 @@ void TestDialogs::questionAnswer() {
         QVERIFY(yesButton->geometry().right() < noButton->geometry().left());
         leave(dialog, how);
     });
-    QCOMPARE(AskQuestion(3, &m_work), yes);
+    QCOMPARE(AskQuestion(Question(3), &m_work), yes);
     QCOMPARE(asked, QuestionText(3));
     QCOMPARE(programState().dialogs.questionNumber, questionNumber);
 }
@@ -153,7 +153,7 @@ void TestDialogs::questionShownAsWritten() {
                    ->text(QAccessible::Name);
         leave(dialog, "AllNo");
     });
-    AskQuestion(3, &m_work);
+    AskQuestion(Question(3), &m_work);
     QCOMPARE(read, QuestionText(3));
 }
 
@@ -287,9 +287,9 @@ void TestDialogs::placementOverWorkWindow() {
         modal->close();
     });
     if (dialog == "AMsgbox") {
-        ShowMessage(1, &m_work);
+        ShowMessage(Message(1), &m_work);
     } else if (dialog == "AllYesNo") {
-        AskQuestion(1, &m_work);
+        AskQuestion(Question(1), &m_work);
     } else {
         AskLine(&m_work);
     }

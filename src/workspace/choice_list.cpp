@@ -1,4 +1,4 @@
-#include "calculators/frequency_list.h"
+#include "workspace/choice_list.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -8,7 +8,7 @@
 #include "shell/input_events.h"
 #include "state/program_state.h"
 
-FrequencyList::FrequencyList(const QString& objectName, QWidget* parent) : QComboBox(parent) {
+ChoiceList::ChoiceList(const QString& objectName, QWidget* parent) : QComboBox(parent) {
     setObjectName(objectName);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -16,18 +16,18 @@ FrequencyList::FrequencyList(const QString& objectName, QWidget* parent) : QComb
     lineEdit()->setReadOnly(true);
 }
 
-void FrequencyList::focusInEvent(QFocusEvent* event) {
+void ChoiceList::focusInEvent(QFocusEvent* event) {
     QComboBox::focusInEvent(event);
     lineEdit()->selectAll();
     EmptyClipboard();
 }
 
-void FrequencyList::focusOutEvent(QFocusEvent* event) {
+void ChoiceList::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
     programState().inputBox.editedFlag = 0;
 }
 
-void FrequencyList::keyPressEvent(QKeyEvent* event) {
+void ChoiceList::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
