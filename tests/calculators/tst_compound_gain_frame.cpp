@@ -2,7 +2,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "workspace_driver.h"
+#include "../support/workspace_driver.h"
+#include "state/program_state.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ void TestCompoundGainFrame::tenthCalculationShowsMessage8() {
 
     // The report is emptied, yet Print prints the ten blocks on screen, not an empty page.
     QString printed;
-    m_driver->messageRecorder().onShown([&] { printed = programState().work.reportTexts[2]; });
+    m_driver->messageRecorder().onMessage([&] { printed = programState().work.reportTexts[2]; });
     m_driver->click("CGPrint");
     QCOMPARE(m_driver->messages(), (QList<int>{8, 40}));
     QCOMPARE(printed, DefaultBlock.repeated(10));

@@ -4,7 +4,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "workspace_driver.h"
+#include "../support/workspace_driver.h"
+#include "state/program_state.h"
 
 namespace {
 

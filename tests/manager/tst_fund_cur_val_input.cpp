@@ -5,7 +5,8 @@
 #include <QScreen>
 #include <QTest>
 
-#include "../support/modal.h"
+#include "../support/controls.h"
+#include "../support/dialog_script.h"
 #include "manager/fund_cur_val_input.h"
 #include "state/program_state.h"
 
@@ -70,8 +71,8 @@ void TestFundCurValInput::typedKeysAndAnswer() {
     bool boxHadFocus = false;
     whenModalShown([&](QWidget* dialog) {
         caption = dialog->windowTitle();
-        prompt = dialog->findChild<QLabel*>("Label1")->text();
-        auto* box = dialog->findChild<QLineEdit*>("CurVal");
+        prompt = control<QLabel>(dialog, "Label1")->text();
+        auto* box = control<QLineEdit>(dialog, "CurVal");
         boxHadFocus = QTest::qWaitFor([box] { return box->hasFocus(); });
         for (const QChar c : typed) {
             if (c == u'\b') {
@@ -83,7 +84,7 @@ void TestFundCurValInput::typedKeysAndAnswer() {
         if (button.isEmpty()) {
             dialog->close();
         } else {
-            QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(dialog, button), Qt::LeftButton);
         }
     });
     QCOMPARE(AskRecordNumber(&m_workWindow), answer);
@@ -97,10 +98,10 @@ void TestFundCurValInput::enterMovesToOk() {
     programState().manager.editMode = 0;
     bool okHadFocus = false;
     whenModalShown([&](QWidget* dialog) {
-        auto* box = dialog->findChild<QLineEdit*>("CurVal");
+        auto* box = control<QLineEdit>(dialog, "CurVal");
         QTest::keyClicks(box, "2");
         QTest::keyClick(box, Qt::Key_Return);
-        auto* ok = dialog->findChild<QPushButton*>("Accept");
+        auto* ok = control<QPushButton>(dialog, "Accept");
         okHadFocus = ok->hasFocus() && dialog->isVisible();
         QTest::keyClick(ok, Qt::Key_Space);
     });

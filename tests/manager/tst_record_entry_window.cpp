@@ -16,85 +16,15 @@
 #include <QTimer>
 #include <functional>
 
+#include "../support/controls.h"
 #include "../support/dialog_steps.h"
+#include "../support/manager_driver.h"
 #include "manager/fund_database.h"
 #include "manager/tq_management.h"
 #include "shell/formatting.h"
 #include "state/program_state.h"
 
 namespace {
-
-// Answers the modal dialogs that an action opens. Messages are noted by number and closed with
-// their button; every other dialog takes the next step, in order, and is noted by its name and,
-// for a question, its text. A dialog beyond the steps is cancelled.
-class DialogScript {
-public:
-    using Step = std::function<void(QWidget*)>;
-
-    explicit DialogScript(QList<Step> steps = {}) : m_steps(std::move(steps)), m_previous(latest) {
-        latest = this;
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start();
-    }
-    ~DialogScript() { latest = m_previous; }
-    DialogScript(const DialogScript&) = delete;
-    DialogScript& operator=(const DialogScript&) = delete;
-
-    // Only the latest script answers, so that a test can follow one action's script by another.
-    static inline DialogScript* latest = nullptr;
-
-    QList<int> messages;
-    QStringList dialogs;
-    bool allStepsTaken() const { return m_steps.isEmpty(); }
-
-private:
-    void poll() {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (latest != this || dialog == nullptr || !dialog->isVisible() || dialog == m_handled) {
-            return;
-        }
-        m_handled = dialog;
-        if (dialog->objectName() == "AMsgbox") {
-            messages << programState().dialogs.messageNumber;
-            QTest::mouseClick(control<QPushButton>(dialog, "AMsgExit"), Qt::LeftButton);
-            return;
-        }
-        dialogs << (dialog->objectName() == "AllYesNo" ? control<QLabel>(dialog, "Label1")->text()
-                    : dialog->objectName().isEmpty()   ? dialog->metaObject()->className()
-                                                       : dialog->objectName());
-        if (m_steps.isEmpty()) {
-            static_cast<QDialog*>(dialog)->reject();
-            return;
-        }
-        m_steps.takeFirst()(dialog);
-    }
-
-    QList<Step> m_steps;
-    QTimer m_timer;
-    QPointer<QWidget> m_handled;
-    DialogScript* m_previous;
-};
-
-DialogScript::Step typeLine(const QString& line) {
-    return [line](QWidget* dialog) {
-        QTest::keyClicks(control<QLineEdit>(dialog, "InFName"), line);
-        QTest::mouseClick(control<QPushButton>(dialog, "Acept"), Qt::LeftButton);
-    };
-}
-
-DialogScript::Step typeRecordNumber(const QString& number) {
-    return [number](QWidget* dialog) {
-        QTest::keyClicks(control<QLineEdit>(dialog, "CurVal"), number);
-        QTest::mouseClick(control<QPushButton>(dialog, "Accept"), Qt::LeftButton);
-    };
-}
-
-DialogScript::Step answer(bool yes) {
-    return [yes](QWidget* dialog) {
-        QTest::mouseClick(control<QPushButton>(dialog, yes ? "AllYes" : "AllNo"), Qt::LeftButton);
-    };
-}
 
 TransactionRecord bought(int fund, int price, QDate date) {
     TransactionRecord record;
@@ -155,7 +85,7 @@ private Q_SLOTS:
 
 private:
     QString text(const QString& name) const;
-    QWidget* box(const QString& name) const { return control<QWidget>(m_window, name); }
+    QWidget* box(const QString& name) const { return m_driver->control<QWidget>(name); }
     void click(const QString& name);
     void activateWindow();
     void choose(const QString& listName, const QString& item);
@@ -167,10 +97,8 @@ private:
     void fundWithThreeRecords();
     QString listedRecords() const;
 
-    QPointer<TqManagement> m_window;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<QTimer> m_strayCloser;
-    QStringList m_strayDialogs;
+    std::unique_ptr<ManagerDriver> m_driver;
+    std::unique_ptr<DialogScript> m_strays;
 };
 
 void TestRecordEntryWindow::initTestCase() {
@@ -179,33 +107,16 @@ void TestRecordEntryWindow::initTestCase() {
 
 void TestRecordEntryWindow::init() {
     // A dialog that no script expects would block the test for good: it is closed and noted.
-    m_strayDialogs.clear();
-    m_strayCloser = std::make_unique<QTimer>();
-    m_strayCloser->setInterval(200);
-    connect(m_strayCloser.get(), &QTimer::timeout, this, [this] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (DialogScript::latest == nullptr && dialog != nullptr && dialog->isVisible()) {
-            m_strayDialogs << dialog->objectName() + " " +
-                                  QString::number(programState().dialogs.messageNumber);
-            dialog->reject();
-        }
-    });
-    m_strayCloser->start();
-    m_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir::setCurrent(m_folder->path()));
-    m_window = new TqManagement;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_strays = std::make_unique<DialogScript>();
+    m_driver = std::make_unique<ManagerDriver>();
+    QVERIFY(m_driver->open());
 }
 
 void TestRecordEntryWindow::cleanup() {
-    m_strayCloser.reset();
-    QCOMPARE(m_strayDialogs, QStringList());
-    delete m_window;
-    fundDatabase().reset();
-    fundDatabase().setChangedFlag(0);
-    QDir::setCurrent(QDir::tempPath());
-    m_folder.reset();
+    QCOMPARE(m_strays->messages, QList<int>());
+    QCOMPARE(m_strays->seen, QStringList());
+    m_driver.reset();
+    m_strays.reset();
 }
 
 QString TestRecordEntryWindow::text(const QString& name) const {
@@ -219,7 +130,7 @@ QString TestRecordEntryWindow::text(const QString& name) const {
     if (auto* report = qobject_cast<QPlainTextEdit*>(widget)) {
         return report->toPlainText();
     }
-    return control<QLabel>(m_window, name)->text();
+    return m_driver->control<QLabel>(name)->text();
 }
 
 void TestRecordEntryWindow::click(const QString& name) {
@@ -229,14 +140,14 @@ void TestRecordEntryWindow::click(const QString& name) {
 
 // The offscreen platform does not hand the activation back from a closed dialog or popup.
 void TestRecordEntryWindow::activateWindow() {
-    if (!m_window->isActiveWindow()) {
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+    if (!m_driver->window()->isActiveWindow()) {
+        m_driver->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_driver->window()));
     }
 }
 
 void TestRecordEntryWindow::choose(const QString& listName, const QString& item) {
-    auto* list = control<QComboBox>(m_window, listName);
+    auto* list = m_driver->control<QComboBox>(listName);
     const int row = list->findText(item);
     QVERIFY2(row >= 0, qPrintable(item));
     list->showPopup();
@@ -452,7 +363,7 @@ void TestRecordEntryWindow::unreadableDateIsReplacedByToday() {
         click(leaveBy);
     }
     QTRY_COMPARE(script.messages, QList<int>{30});
-    QCOMPARE(script.dialogs, QStringList());
+    QCOMPARE(script.seen, QStringList());
     QCOMPARE(text("EInDate"), FormatPattern(QDate::currentDate(), "Short Date"));
     activateWindow();
     QCOMPARE(QApplication::focusWidget(), box("EInDate"));
@@ -466,7 +377,7 @@ void TestRecordEntryWindow::listsRefuseTypedCharacters() {
     addFund("Alpha");
     addFund("Bond");
     choose("ETransType", "Bought");
-    auto* funds = control<QComboBox>(m_window, "EFunds");
+    auto* funds = m_driver->control<QComboBox>("EFunds");
     funds->setFocus();
     QTest::keyClicks(funds, "xy");
     QTest::keyClick(funds, Qt::Key_Delete);
@@ -515,7 +426,7 @@ void TestRecordEntryWindow::typeBeforeFundIsRefused() {
     addFund("Alpha");
     // The tab change of Display data (no records there) refreshes the entry page: no fund listed.
     DialogScript script;
-    QTabBar* bar = control<QTabWidget>(m_window, "SSTab2")->tabBar();
+    QTabBar* bar = m_driver->control<QTabWidget>("SSTab2")->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
     QTRY_COMPARE(script.messages, QList<int>{15});
     choose("ETransType", "Bought");
@@ -535,11 +446,11 @@ void TestRecordEntryWindow::fundDialogCancelAddsNothing() {
         QTest::mouseClick(control<QPushButton>(dialog, "NAcept"), Qt::LeftButton);
     }});
     click("ECreateFund");
-    QCOMPARE(script.dialogs, QStringList{"PrinterHeaderInput"});
+    QCOMPARE(script.seen, QStringList{"PrinterHeaderInput"});
     QCOMPARE(prompt, " Type in the name of the fund or               company.");
     QCOMPARE(acceptCaption, "&Add Fund Name");
     QCOMPARE(fundDatabase().fundCount(), 0);
-    QCOMPARE(control<QComboBox>(m_window, "EFunds")->count(), 0);
+    QCOMPARE(m_driver->control<QComboBox>("EFunds")->count(), 0);
 }
 
 void TestRecordEntryWindow::limitsOfRecordsAndFunds() {
@@ -564,7 +475,7 @@ void TestRecordEntryWindow::limitsOfRecordsAndFunds() {
     QTest::keyClicks(box("EInDate"), "3/7/2001");
     click("EAddaRec");
     QCOMPARE(correction.messages, QList<int>());
-    QCOMPARE(correction.dialogs, QStringList{"FundCurValInput"});
+    QCOMPARE(correction.seen, QStringList{"FundCurValInput"});
     QCOMPARE(fundDatabase().recordCount(), 600);
     QCOMPARE(fundDatabase().record(600).tradeDate, QDate(2001, 3, 7));
 
@@ -576,14 +487,14 @@ void TestRecordEntryWindow::limitsOfRecordsAndFunds() {
     click("ECreateFund");
     QCOMPARE(nineteenth.messages, QList<int>{36});
     QCOMPARE(fundDatabase().fundCount(), 18);
-    QCOMPARE(control<QComboBox>(m_window, "EFunds")->count(), 18);
+    QCOMPARE(m_driver->control<QComboBox>("EFunds")->count(), 18);
 }
 
 void TestRecordEntryWindow::correctedDateMovesRecord() {
     fundWithThreeRecords();
     DialogScript script({typeRecordNumber("2")});
     click("ECorrectRec");
-    QCOMPARE(script.dialogs, QStringList{"FundCurValInput"});
+    QCOMPARE(script.seen, QStringList{"FundCurValInput"});
     QCOMPARE(text("ETransType"), "Bought");
     QVERIFY(!box("ETransType")->isEnabled());
     QCOMPARE(text("EInDate"), "3/2/2001");
@@ -698,7 +609,8 @@ void TestRecordEntryWindow::deletesChosenRecord() {
 
     DialogScript script({typeRecordNumber(typed), answer(yes)});
     click("EDelRec");
-    QCOMPARE(script.dialogs, (QStringList{"FundCurValInput", question}));
+    QCOMPARE(script.seen, (QStringList{"FundCurValInput", "AllYesNo"}));
+    QCOMPARE(script.questions, QStringList{question});
     QStringList prices;
     for (int n = 1; n <= fundDatabase().fundRecordCount(1); ++n) {
         prices << QString::number(
@@ -728,8 +640,9 @@ void TestRecordEntryWindow::deletesEmptyFund() {
 
     DialogScript script({answer(true)});
     click("EDelRec");
-    QCOMPARE(script.dialogs, QStringList{"Are you sure you wish to delete the current Fund name."});
-    auto* funds = control<QComboBox>(m_window, "EFunds");
+    QCOMPARE(script.questions,
+             QStringList{"Are you sure you wish to delete the current Fund name."});
+    auto* funds = m_driver->control<QComboBox>("EFunds");
     QVERIFY(funds->currentText().isEmpty());
     QCOMPARE(funds->count(), 2);
     QCOMPARE(funds->itemText(1), "Tech");
@@ -752,16 +665,16 @@ void TestRecordEntryWindow::savedDatabaseReopensWithSameListing() {
     const QString alphaListing = text("EResults");
 
     const QString path = "Mine.TQD";  // the dialog opens in the program's folder
-    QTabBar* bar = control<QTabWidget>(m_window, "SSTab2")->tabBar();
+    QTabBar* bar = m_driver->control<QTabWidget>("SSTab2")->tabBar();
     DialogScript save({typeFileName(path)});
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-    QCOMPARE(save.dialogs, QStringList{"CMDialog1"});
+    QCOMPARE(save.seen, QStringList{"CMDialog1"});
     QCOMPARE(fundDatabase().changedFlag(), 0);
 
     fundDatabase().reset();
     DialogScript open({typeFileName(path)});
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
-    QCOMPARE(open.dialogs, QStringList{"CMDialog1"});
+    QCOMPARE(open.seen, QStringList{"CMDialog1"});
     QCOMPARE(open.messages, QList<int>());
     QCOMPARE(text("EDbaseName"), "Database: Mine.TQD");
     QCOMPARE(text("ENumRec"), "Records:  3");

@@ -17,7 +17,9 @@
 #include <QTimer>
 #include <functional>
 
+#include "../support/controls.h"
 #include "../support/dialog_steps.h"
+#include "../support/manager_driver.h"
 #include "manager/fund_database.h"
 #include "manager/tq_management.h"
 #include "manager/tqd_file.h"
@@ -27,68 +29,12 @@
 
 namespace {
 
-// Answers the modal dialogs that the code under test opens, one step per dialog in the order
-// they come, and records every dialog that came; a dialog beyond the steps is rejected. Unlike
-// a single pending answer it can show that no dialog came at all, and it stops when it goes.
-class ModalScript {
-public:
-    using Step = std::function<void(QWidget*)>;
-
-    explicit ModalScript(QList<Step> steps = {}) : m_steps(std::move(steps)) {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start();
-    }
-
-    // objectName of each dialog, or its class name when it has none.
-    QStringList seen;
-
-private:
-    void poll() {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog == nullptr || !dialog->isVisible() || dialog == m_handled) {
-            return;
-        }
-        m_handled = dialog;
-        seen << (dialog->objectName().isEmpty() ? dialog->metaObject()->className()
-                                                : dialog->objectName());
-        if (m_steps.isEmpty()) {
-            if (auto* box = qobject_cast<QDialog*>(dialog)) {
-                box->reject();
-            }
-            return;
-        }
-        m_steps.takeFirst()(dialog);
-    }
-
-    QList<Step> m_steps;
-    QTimer m_timer;
-    QPointer<QWidget> m_handled;
-};
-
-QString textOf(QWidget* window, const QString& name) {
+QString textOf(const QWidget* window, const QString& name) {
     return control<QLabel>(window, name)->text();
 }
 
-void clickTab(QWidget* window, int tab) {
-    QTabBar* bar = control<QTabWidget>(window, "SSTab2")->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
-}
-
-void clickButton(QWidget* window, const QString& name) {
+void clickButton(const QWidget* window, const QString& name) {
     QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton);
-}
-
-ModalScript::Step pressEscape() {
-    return [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); };
-}
-
-// Remembers the message text and closes the box with its button.
-ModalScript::Step readMessage(QString& text) {
-    return [&text](QWidget* dialog) {
-        text = control<QPlainTextEdit>(dialog, "TextMsg")->toPlainText();
-        clickButton(dialog, "AMsgExit");
-    };
 }
 
 TransactionRecord record(int fund, TransactionType type, Money price, Money shares, Money fees,
@@ -162,51 +108,41 @@ private:
     // Opens the sample database through the Open file tab and its dialog.
     void openSample();
 
-    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<ManagerDriver> m_driver;
     QString m_sample;
-    QPointer<TqManagement> m_window;
 };
 
 void TestTqManagement::init() {
-    m_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_folder->isValid());
-    // The dialog starts in the program's folder, the current one.
-    QVERIFY(QDir::setCurrent(m_folder->path()));
-    m_sample = m_folder->filePath("Sample.TQD");
+    // The dialog starts in the program's folder, the driver's scratch folder.
+    m_driver = std::make_unique<ManagerDriver>();
+    m_sample = m_driver->path("Sample.TQD");
     writeSampleDatabase(m_sample);
-    m_window = new TqManagement;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_driver->open());
 }
 
 void TestTqManagement::cleanup() {
-    delete m_window;
-    fundDatabase().reset();
-    fundDatabase().setChangedFlag(0);
-    QDir::setCurrent(QDir::tempPath());
-    m_folder.reset();
+    m_driver.reset();
 }
 
 void TestTqManagement::openSample() {
-    ModalScript script({typeFileName("Sample.TQD")});
-    clickTab(m_window, 0);
+    DialogScript script({typeFileName("Sample.TQD")}, DialogScript::Messages::Scripted);
+    m_driver->clickTab(0);
     QCOMPARE(script.seen, QStringList{"CMDialog1"});
     QCOMPARE(fundDatabase().recordCount(), 3);
 }
 
 void TestTqManagement::opensOnEntryTabWithEmptyDatabase() {
     // Whatever an earlier visit left behind is gone when the manager opens.
-    delete m_window;
+    m_driver->close();
     fundDatabase().addFund("Left over");
     fundDatabase().setChangedFlag(1);
     fundDatabase().setDatabaseName("Old.TQD");
     programState().work.reportTexts[1] = "old listing";
     programState().inputBox.editedFlag = 1;
-    m_window = new TqManagement;
-    m_window->show();
+    QVERIFY(m_driver->open());
 
-    QCOMPARE(m_window->windowTitle(), "Investment manager");
-    auto* tabs = control<QTabWidget>(m_window, "SSTab2");
+    QCOMPARE(m_driver->window()->windowTitle(), "Investment manager");
+    auto* tabs = m_driver->control<QTabWidget>("SSTab2");
     QCOMPARE(tabs->currentIndex(), 2);
     QCOMPARE(tabs->currentWidget()->objectName(), "AllFramesIM_2");
     QCOMPARE(programState().work.previousTab, 2);
@@ -216,14 +152,14 @@ void TestTqManagement::opensOnEntryTabWithEmptyDatabase() {
     QCOMPARE(fundDatabase().fundCount(), 0);
     QCOMPARE(fundDatabase().changedFlag(), 0);
 
-    auto* funds = control<QComboBox>(m_window, "EFunds");
+    auto* funds = m_driver->control<QComboBox>("EFunds");
     QCOMPARE(funds->count(), 0);
     QCOMPARE(funds->currentText(), "Click dn/arrow for funds list");
-    QCOMPARE(textOf(m_window, "ENumFunds"), "Funds:  0");
-    QCOMPARE(textOf(m_window, "ENumRec"), "Records:  0");
-    QCOMPARE(textOf(m_window, "EDbaseName"), "Database: ");
-    QVERIFY(control<QPlainTextEdit>(m_window, "EResults")->toPlainText().isEmpty());
-    auto* types = control<QComboBox>(m_window, "ETransType");
+    QCOMPARE(textOf(m_driver->window(), "ENumFunds"), "Funds:  0");
+    QCOMPARE(textOf(m_driver->window(), "ENumRec"), "Records:  0");
+    QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: ");
+    QVERIFY(m_driver->control<QPlainTextEdit>("EResults")->toPlainText().isEmpty());
+    auto* types = m_driver->control<QComboBox>("ETransType");
     QCOMPARE(types->count(), 6);
     QCOMPARE(types->itemText(3), "Dividend Shares");
     QVERIFY(types->currentText().isEmpty());
@@ -238,52 +174,55 @@ void TestTqManagement::openReadsTypedFileName_data() {
 void TestTqManagement::openReadsTypedFileName() {
     QFETCH(QString, fileName);
     if (fileName != "Sample.TQD") {
-        QVERIFY(QFile::copy(m_sample, m_folder->filePath(fileName)));
+        QVERIFY(QFile::copy(m_sample, m_driver->path(fileName)));
     }
     QString startFolder, presetName;
-    ModalScript script({[&](QWidget* dialog) {
-        auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
-        startFolder = fileDialog->directory().absolutePath();
-        presetName = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
-        typeFileName(fileName)(dialog);
-    }});
-    clickTab(m_window, 0);
+    DialogScript script({[&](QWidget* dialog) {
+                            auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
+                            startFolder = fileDialog->directory().absolutePath();
+                            presetName = control<QLineEdit>(dialog, "fileNameEdit")->text();
+                            typeFileName(fileName)(dialog);
+                        }},
+                        DialogScript::Messages::Scripted);
+    m_driver->clickTab(0);
 
     QCOMPARE(script.seen, QStringList{"CMDialog1"});
-    QCOMPARE(startFolder, QDir(m_folder->path()).absolutePath());
+    QCOMPARE(startFolder, QDir(m_driver->folder()).absolutePath());
     QVERIFY(presetName.isEmpty());
-    QCOMPARE(control<QTabWidget>(m_window, "SSTab2")->currentIndex(), 2);
+    QCOMPARE(m_driver->control<QTabWidget>("SSTab2")->currentIndex(), 2);
     // The refresh sorted the funds by name.
-    auto* funds = control<QComboBox>(m_window, "EFunds");
+    auto* funds = m_driver->control<QComboBox>("EFunds");
     QCOMPARE(funds->count(), 2);
     QCOMPARE(funds->itemText(0), "Alpha Income");
     QCOMPARE(funds->itemText(1), "Zeta Growth");
     QCOMPARE(funds->currentText(), "Click dn/arrow for funds list");
-    QCOMPARE(textOf(m_window, "ENumFunds"), "Funds:  2");
-    QCOMPARE(textOf(m_window, "ENumRec"), "Records:  3");
-    QCOMPARE(textOf(m_window, "EDbaseName"), "Database: " + fileName);
+    QCOMPARE(textOf(m_driver->window(), "ENumFunds"), "Funds:  2");
+    QCOMPARE(textOf(m_driver->window(), "ENumRec"), "Records:  3");
+    QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: " + fileName);
     QCOMPARE(fundDatabase().changedFlag(), 0);
     QCOMPARE(programState().manager.fileDialogMode, 0);
     QVERIFY(programState().manager.chosenPath.isEmpty());
 }
 
 void TestTqManagement::openOffersLowerCaseExtension() {
-    writeBytes(m_folder->filePath("other.txt"), "x");
-    QVERIFY(QFile::copy(m_sample, m_folder->filePath("lower.tqd")));
+    writeBytes(m_driver->path("other.txt"), "x");
+    QVERIFY(QFile::copy(m_sample, m_driver->path("lower.tqd")));
     QStringList listed;
-    ModalScript script({[&](QWidget* dialog) {
-        auto* model = dialog->findChild<QFileSystemModel*>();
-        const QModelIndex folder = model->index(m_folder->path());
-        // The model lists the folder in the background; the comparison below tells a failure.
-        if (!QTest::qWaitFor([&] { return model->rowCount(folder) >= 2; }, 2000)) {
-            qWarning("the file list did not fill");
-        }
-        for (int row = 0; row < model->rowCount(folder); ++row) {
-            listed << model->fileName(model->index(row, 0, folder));
-        }
-        pressEscape()(dialog);
-    }});
-    clickTab(m_window, 0);
+    DialogScript script(
+        {[&](QWidget* dialog) {
+            auto* model = dialog->findChild<QFileSystemModel*>();
+            const QModelIndex folder = model->index(m_driver->folder());
+            // The model lists the folder in the background; the comparison below tells a failure.
+            if (!QTest::qWaitFor([&] { return model->rowCount(folder) >= 2; }, 2000)) {
+                qWarning("the file list did not fill");
+            }
+            for (int row = 0; row < model->rowCount(folder); ++row) {
+                listed << model->fileName(model->index(row, 0, folder));
+            }
+            pressEscape()(dialog);
+        }},
+        DialogScript::Messages::Scripted);
+    m_driver->clickTab(0);
     listed.sort();
     QCOMPARE(listed, (QStringList{"Sample.TQD", "lower.tqd"}));
 }
@@ -301,19 +240,20 @@ void TestTqManagement::unreadableFileEmptiesManager_data() {
 void TestTqManagement::unreadableFileEmptiesManager() {
     QFETCH(QByteArray, bytes);
     openSample();
-    writeBytes(m_folder->filePath("Bad.TQD"), bytes);
+    writeBytes(m_driver->path("Bad.TQD"), bytes);
     QString message;
-    ModalScript script({typeFileName("Bad.TQD"), readMessage(message)});
-    clickTab(m_window, 0);
+    DialogScript script({typeFileName("Bad.TQD"), readMessage(message)},
+                        DialogScript::Messages::Scripted);
+    m_driver->clickTab(0);
 
     QCOMPARE(script.seen, (QStringList{"CMDialog1", "AMsgbox"}));
     QCOMPARE(message, MessageText(13));
     QCOMPARE(fundDatabase().fundCount(), 0);
     QCOMPARE(fundDatabase().recordCount(), 0);
-    QCOMPARE(control<QComboBox>(m_window, "EFunds")->count(), 0);
-    QCOMPARE(textOf(m_window, "ENumFunds"), "Funds:  0");
-    QCOMPARE(textOf(m_window, "ENumRec"), "Records:  0");
-    QCOMPARE(textOf(m_window, "EDbaseName"), "Database: ");
+    QCOMPARE(m_driver->control<QComboBox>("EFunds")->count(), 0);
+    QCOMPARE(textOf(m_driver->window(), "ENumFunds"), "Funds:  0");
+    QCOMPARE(textOf(m_driver->window(), "ENumRec"), "Records:  0");
+    QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: ");
 }
 
 void TestTqManagement::cancelledDialogChangesNothing_data() {
@@ -333,23 +273,23 @@ void TestTqManagement::cancelledDialogChangesNothing() {
     QVERIFY(database.addRecord(
         record(1, TransactionType::FeeCash, Money(), Money(), one, one, QDate(2004, 2, 2))));
     const int records = database.recordCount();
-    const QStringList filesBefore = QDir(m_folder->path()).entryList(QDir::Files);
+    const QStringList filesBefore = QDir(m_driver->folder()).entryList(QDir::Files);
 
-    QList<ModalScript::Step> steps;
+    QList<DialogScript::Step> steps;
     if (dialogs.size() > 1) {
         steps << [](QWidget* dialog) { clickButton(dialog, "AllNo"); };
     }
     steps << pressEscape();
-    ModalScript script(steps);
-    clickTab(m_window, tab);
+    DialogScript script(steps, DialogScript::Messages::Scripted);
+    m_driver->clickTab(tab);
 
     QCOMPARE(script.seen, dialogs);
     QCOMPARE(database.recordCount(), records);
     QCOMPARE(database.changedFlag(), 1);
     QCOMPARE(database.databaseName(), "Sample.TQD");
-    QCOMPARE(textOf(m_window, "EDbaseName"), "Database: Sample.TQD");
-    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), filesBefore);
-    QCOMPARE(control<QTabWidget>(m_window, "SSTab2")->currentIndex(), 2);
+    QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: Sample.TQD");
+    QCOMPARE(QDir(m_driver->folder()).entryList(QDir::Files), filesBefore);
+    QCOMPARE(m_driver->control<QTabWidget>("SSTab2")->currentIndex(), 2);
     QCOMPARE(programState().manager.fileDialogMode, 0);
 }
 
@@ -370,19 +310,20 @@ void TestTqManagement::saveWritesTypedFileName() {
     QVERIFY(fundDatabase().addRecord(
         record(2, TransactionType::FeeCash, Money(), Money(), fee, fee, QDate(2000, 1, 1))));
     QString presetName;
-    ModalScript script({[&](QWidget* dialog) {
-        presetName = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
-        typeFileName(typed)(dialog);
-    }});
-    clickTab(m_window, 1);
+    DialogScript script({[&](QWidget* dialog) {
+                            presetName = control<QLineEdit>(dialog, "fileNameEdit")->text();
+                            typeFileName(typed)(dialog);
+                        }},
+                        DialogScript::Messages::Scripted);
+    m_driver->clickTab(1);
 
     QCOMPARE(script.seen, QStringList{"CMDialog1"});
     QCOMPARE(presetName, "Sample.TQD");
     QCOMPARE(fundDatabase().changedFlag(), 0);
-    QCOMPARE(textOf(m_window, "EDbaseName"), "Database: " + written);
-    QCOMPARE(control<QTabWidget>(m_window, "SSTab2")->currentIndex(), 2);
+    QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: " + written);
+    QCOMPARE(m_driver->control<QTabWidget>("SSTab2")->currentIndex(), 2);
     FundDatabase reread;
-    QVERIFY(readTqdFile(m_folder->filePath(written), reread));
+    QVERIFY(readTqdFile(m_driver->path(written), reread));
     QCOMPARE(reread.recordCount(), 4);
     QCOMPARE(reread.fundName(1), "Alpha Income");
     QCOMPARE(reread.record(1).fees, fee);
@@ -391,16 +332,17 @@ void TestTqManagement::saveWritesTypedFileName() {
 void TestTqManagement::failedSaveKeepsChangedFlag() {
     openSample();
     fundDatabase().setChangedFlag(1);
-    const QString path = m_folder->filePath("missing folder/Saved.TQD");
+    const QString path = m_driver->path("missing folder/Saved.TQD");
     QString message;
-    ModalScript script({typeFileName(path), readMessage(message)});
-    clickTab(m_window, 1);
+    DialogScript script({typeFileName(path), readMessage(message)},
+                        DialogScript::Messages::Scripted);
+    m_driver->clickTab(1);
 
     QCOMPARE(script.seen, (QStringList{"CMDialog1", "AMsgbox"}));
     QCOMPARE(message, MessageText(25));
     QCOMPARE(fundDatabase().changedFlag(), 1);
     QCOMPARE(fundDatabase().recordCount(), 3);
-    QCOMPARE(textOf(m_window, "EDbaseName"), "Database: Sample.TQD");
+    QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: Sample.TQD");
     QVERIFY(!QFile::exists(path));
 }
 
@@ -416,20 +358,20 @@ void TestTqManagement::tabsNeedRecords() {
     // A fund alone is not enough.
     fundDatabase().addFund("Empty fund");
     QString message;
-    ModalScript script({readMessage(message)});
-    clickTab(m_window, tab);
+    DialogScript script({readMessage(message)}, DialogScript::Messages::Scripted);
+    m_driver->clickTab(tab);
 
     QCOMPARE(script.seen, QStringList{"AMsgbox"});
     QCOMPARE(message, MessageText(15));
-    QCOMPARE(control<QTabWidget>(m_window, "SSTab2")->currentIndex(), 2);
-    QCOMPARE(control<QComboBox>(m_window, "EFunds")->count(), 1);
+    QCOMPARE(m_driver->control<QTabWidget>("SSTab2")->currentIndex(), 2);
+    QCOMPARE(m_driver->control<QComboBox>("EFunds")->count(), 1);
     QCOMPARE(programState().work.previousTab, 2);
 }
 
 void TestTqManagement::listPagesShowFundsInNameOrder() {
     openSample();
-    clickTab(m_window, 3);
-    auto* list = control<QListWidget>(m_window, "DDispFunds");
+    m_driver->clickTab(3);
+    auto* list = m_driver->control<QListWidget>("DDispFunds");
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->item(0)->text(), "Alpha Income");
     QCOMPARE(list->item(1)->text(), "Zeta Growth");
@@ -438,23 +380,23 @@ void TestTqManagement::listPagesShowFundsInNameOrder() {
 
     // A price typed for the first fund is shown again on the next visit.
     programState().manager.fundValueTable.at(1, 2) = Money::fromInteger(20);
-    clickTab(m_window, 2);
-    clickTab(m_window, 4);
-    QCOMPARE(control<QTabWidget>(m_window, "SSTab2")->currentIndex(), 4);
+    m_driver->clickTab(2);
+    m_driver->clickTab(4);
+    QCOMPARE(m_driver->control<QTabWidget>("SSTab2")->currentIndex(), 4);
     const QString shown[] = {"Alpha Income", "Zeta Growth", ""};
     const QString prices[] = {"20.0000", ".0000", ""};
     for (int row = 0; row < 3; ++row) {
         const QString index = QString::number(row);
-        QCOMPARE(textOf(m_window, "CVFundName_" + index), shown[row]);
-        auto* price = control<QLineEdit>(m_window, "CVInPrice_" + index);
+        QCOMPARE(textOf(m_driver->window(), "CVFundName_" + index), shown[row]);
+        auto* price = m_driver->control<QLineEdit>("CVInPrice_" + index);
         QCOMPARE(price->text(), prices[row]);
         QCOMPARE(price->isEnabled(), row < 2);
     }
 }
 
 void TestTqManagement::helpToggleRestoresListing() {
-    auto* results = control<QPlainTextEdit>(m_window, "EResults");
-    auto* help = control<QPushButton>(m_window, "EHelp");
+    auto* results = m_driver->control<QPlainTextEdit>("EResults");
+    auto* help = m_driver->control<QPushButton>("EHelp");
     // The report box shows line ends as "\n".
     auto asShown = [](QString text) { return text.replace(LineBreak, "\n"); };
     const QString listing =
@@ -462,7 +404,7 @@ void TestTqManagement::helpToggleRestoresListing() {
     programState().work.reportTexts[1] = listing;
     results->setPlainText(listing);
 
-    clickButton(m_window, "EHelp");
+    m_driver->click("EHelp");
     QCOMPARE(help->text(), "Close &Help");
     const QString shown = results->toPlainText();
     QVERIFY(shown.startsWith("On startup Funds: 0."));
@@ -470,7 +412,7 @@ void TestTqManagement::helpToggleRestoresListing() {
                            FormatPattern(QDate::currentDate(), "Short Date") + "     10.00"));
     QCOMPARE(asShown(programState().work.reportTexts[2]), shown);
 
-    clickButton(m_window, "EHelp");
+    m_driver->click("EHelp");
     QCOMPARE(help->text(), "&Help");
     QCOMPARE(results->toPlainText(), asShown(listing));
     QVERIFY(programState().work.reportTexts[2].isEmpty());
@@ -478,23 +420,23 @@ void TestTqManagement::helpToggleRestoresListing() {
 
 void TestTqManagement::tabChangeClosesHelp() {
     openSample();
-    clickButton(m_window, "EHelp");
-    ModalScript script;
-    clickTab(m_window, 3);
-    clickTab(m_window, 2);
+    m_driver->click("EHelp");
+    DialogScript script({}, DialogScript::Messages::Scripted);
+    m_driver->clickTab(3);
+    m_driver->clickTab(2);
 
     QVERIFY(script.seen.isEmpty());
-    QCOMPARE(control<QPushButton>(m_window, "EHelp")->text(), "&Help");
-    QVERIFY(control<QPlainTextEdit>(m_window, "EResults")->toPlainText().isEmpty());
+    QCOMPARE(m_driver->control<QPushButton>("EHelp")->text(), "&Help");
+    QVERIFY(m_driver->control<QPlainTextEdit>("EResults")->toPlainText().isEmpty());
     QVERIFY(programState().work.reportTexts[2].isEmpty());
-    QCOMPARE(control<QComboBox>(m_window, "EFunds")->currentText(),
+    QCOMPARE(m_driver->control<QComboBox>("EFunds")->currentText(),
              "Click dn/arrow for funds list");
 }
 
 void TestTqManagement::printNeedsReport() {
     QString message;
-    ModalScript script({readMessage(message)});
-    clickButton(m_window, "EPrint");
+    DialogScript script({readMessage(message)}, DialogScript::Messages::Scripted);
+    m_driver->click("EPrint");
     QCOMPARE(script.seen, QStringList{"AMsgbox"});
     QCOMPARE(message, MessageText(2));
 }
@@ -518,30 +460,31 @@ void TestTqManagement::exitWithUnsavedRecordsAsks() {
     QFETCH(bool, goBack);
     openSample();
     fundDatabase().setChangedFlag(1);
-    clickTab(m_window, tab);
+    m_driver->clickTab(tab);
 
     QString question;
-    ModalScript script({[&](QWidget* dialog) {
-        question = control<QLabel>(dialog, "Label1")->text();
-        clickButton(dialog, goBack ? "AllYes" : "AllNo");
-    }});
+    DialogScript script({[&](QWidget* dialog) {
+                            question = control<QLabel>(dialog, "Label1")->text();
+                            clickButton(dialog, goBack ? "AllYes" : "AllNo");
+                        }},
+                        DialogScript::Messages::Scripted);
     if (exitButton.isEmpty()) {
-        m_window->close();
+        m_driver->window()->close();
     } else {
-        clickButton(m_window, exitButton);
+        m_driver->click(exitButton);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QCOMPARE(script.seen, QStringList{"AllYesNo"});
     QVERIFY(question.contains("File changed. Sample.TQD file in memory will be erased."));
     if (goBack) {
-        QVERIFY(m_window != nullptr);
-        QVERIFY(m_window->isVisible());
+        QVERIFY(m_driver->window() != nullptr);
+        QVERIFY(m_driver->window()->isVisible());
         QCOMPARE(fundDatabase().recordCount(), 3);
         QCOMPARE(fundDatabase().changedFlag(), 1);
-        QCOMPARE(control<QTabWidget>(m_window, "SSTab2")->currentIndex(), tab);
+        QCOMPARE(m_driver->control<QTabWidget>("SSTab2")->currentIndex(), tab);
     } else {
-        QVERIFY(m_window == nullptr);
+        QVERIFY(m_driver->window() == nullptr);
         QCOMPARE(fundDatabase().recordCount(), 0);
         QCOMPARE(fundDatabase().fundCount(), 0);
         QCOMPARE(fundDatabase().changedFlag(), 0);
@@ -564,15 +507,16 @@ void TestTqManagement::openOverUnsavedRecordsAsksFirst() {
         record(1, TransactionType::FeeCash, Money(), Money(), one, one, QDate(2004, 2, 2))));
 
     QString question;
-    ModalScript script({[&](QWidget* dialog) {
-                            question = control<QLabel>(dialog, "Label1")->text();
-                            clickButton(dialog, goBack ? "AllYes" : "AllNo");
-                        },
-                        typeFileName("Sample.TQD")});
-    clickTab(m_window, 0);
+    DialogScript script({[&](QWidget* dialog) {
+                             question = control<QLabel>(dialog, "Label1")->text();
+                             clickButton(dialog, goBack ? "AllYes" : "AllNo");
+                         },
+                         typeFileName("Sample.TQD")},
+                        DialogScript::Messages::Scripted);
+    m_driver->clickTab(0);
 
     QVERIFY(question.startsWith("File changed. Sample.TQD file in memory will be erased."));
-    QCOMPARE(control<QTabWidget>(m_window, "SSTab2")->currentIndex(), 2);
+    QCOMPARE(m_driver->control<QTabWidget>("SSTab2")->currentIndex(), 2);
     if (goBack) {
         QCOMPARE(script.seen, QStringList{"AllYesNo"});
         QCOMPARE(database.recordCount(), 4);
@@ -599,12 +543,12 @@ void TestTqManagement::exitWithoutUnsavedRecordsAsksNothing() {
         fundDatabase().addFund("No records yet");
         fundDatabase().setChangedFlag(1);
     }
-    ModalScript script;
-    clickButton(m_window, "EExit");
+    DialogScript script({}, DialogScript::Messages::Scripted);
+    m_driver->click("EExit");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QVERIFY(script.seen.isEmpty());
-    QVERIFY(m_window == nullptr);
+    QVERIFY(m_driver->window() == nullptr);
     QCOMPARE(fundDatabase().fundCount(), 0);
     QCOMPARE(fundDatabase().changedFlag(), 0);
 }

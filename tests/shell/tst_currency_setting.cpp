@@ -6,7 +6,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "../support/modal.h"
+#include "../support/controls.h"
+#include "../support/dialog_script.h"
 #include "shell/currency_symbol_dialog.h"
 #include "shell/tq_start.h"
 #include "state/currency_setting.h"
@@ -72,7 +73,7 @@ void TestCurrencySetting::storedSymbolIsRead() {
     }
     QCOMPARE(storedCurrencySymbol(), symbol);
     CurrencySymbolDialog dialog;
-    QCOMPARE(dialog.findChild<QLineEdit*>("CurrencySymbolInput")->text(), symbol);
+    QCOMPARE(control<QLineEdit>(&dialog, "CurrencySymbolInput")->text(), symbol);
 }
 
 void TestCurrencySetting::changedFromStartMenu_data() {
@@ -109,7 +110,7 @@ void TestCurrencySetting::changedFromStartMenu() {
     QString opened;
     whenModalShown([&](QWidget* dialog) {
         opened = dialog->objectName();
-        auto* input = dialog->findChild<QLineEdit*>("CurrencySymbolInput");
+        auto* input = control<QLineEdit>(dialog, "CurrencySymbolInput");
         if (typed == "\b") {
             QTest::keyClick(input, Qt::Key_Backspace);
         } else {
@@ -120,7 +121,7 @@ void TestCurrencySetting::changedFromStartMenu() {
         } else if (how == "Escape") {
             QTest::keyClick(input, Qt::Key_Escape);
         } else {
-            QTest::mouseClick(dialog->findChild<QPushButton*>(how), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(dialog, how), Qt::LeftButton);
         }
     });
     QTest::keyClick(&menu, Qt::Key_S, Qt::AltModifier);

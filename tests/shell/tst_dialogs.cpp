@@ -9,22 +9,14 @@
 #include <QScreen>
 #include <QTest>
 
-#include "../support/modal.h"
+#include "../support/controls.h"
+#include "../support/dialog_script.h"
 #include "shell/dialog_placement.h"
 #include "shell/dialog_texts.h"
 #include "shell/dialogs.h"
 #include "state/program_state.h"
 
 namespace {
-
-template <typename T>
-T* child(QWidget* dialog, const char* name) {
-    T* found = dialog->findChild<T*>(name);
-    if (found == nullptr) {
-        qFatal("no control named %s", name);
-    }
-    return found;
-}
 
 // Closes a dialog the way the user named by `how` would.
 void leave(QWidget* dialog, const QString& how) {
@@ -35,7 +27,7 @@ void leave(QWidget* dialog, const QString& how) {
     } else if (how.startsWith("Alt+")) {
         QTest::keyClick(dialog, how.back().toLatin1(), Qt::AltModifier);
     } else {
-        QTest::mouseClick(child<QPushButton>(dialog, qPrintable(how)), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(dialog, qPrintable(how)), Qt::LeftButton);
     }
 }
 
@@ -91,7 +83,7 @@ void TestDialogs::messageShowsItsTextAndCloses() {
     QString caption;
     whenModalShown([&](QWidget* dialog) {
         caption = dialog->windowTitle();
-        auto* text = child<QPlainTextEdit>(dialog, "TextMsg");
+        auto* text = control<QPlainTextEdit>(dialog, "TextMsg");
         shown = text->toPlainText();
         readOnly = text->isReadOnly();
         background = text->palette().color(QPalette::Base);
@@ -126,9 +118,9 @@ void TestDialogs::questionAnswer() {
     programState().dialogs.databaseName = "FUNDS.TQD";
     QString asked;
     whenModalShown([&](QWidget* dialog) {
-        asked = child<QLabel>(dialog, "Label1")->text();
-        const auto* yesButton = child<QPushButton>(dialog, "AllYes");
-        const auto* noButton = child<QPushButton>(dialog, "AllNo");
+        asked = control<QLabel>(dialog, "Label1")->text();
+        const auto* yesButton = control<QPushButton>(dialog, "AllYes");
+        const auto* noButton = control<QPushButton>(dialog, "AllNo");
         QVERIFY(yesButton->geometry().right() < noButton->geometry().left());
         leave(dialog, how);
     });
@@ -149,7 +141,7 @@ void TestDialogs::questionShownAsWritten() {
     QString read;
     whenModalShown([&](QWidget* dialog) {
         // What a reader of the label gets is its text as displayed.
-        read = QAccessible::queryAccessibleInterface(child<QLabel>(dialog, "Label1"))
+        read = QAccessible::queryAccessibleInterface(control<QLabel>(dialog, "Label1"))
                    ->text(QAccessible::Name);
         leave(dialog, "AllNo");
     });
@@ -190,7 +182,7 @@ void TestDialogs::lineAnswer() {
     QFETCH(QString, answer);
     programState().dialogs.inputDialogText = "left over";
     whenModalShown([&](QWidget* dialog) {
-        QTest::keyClicks(child<QLineEdit>(dialog, "InFName"), typed);
+        QTest::keyClicks(control<QLineEdit>(dialog, "InFName"), typed);
         leave(dialog, how);
     });
     QCOMPARE(AskLine(&m_work), answer);
@@ -201,7 +193,7 @@ void TestDialogs::enterMovesFromLineToAccept() {
     bool stillOpen = false;
     QString focusAfterEnter;
     whenModalShown([&](QWidget* dialog) {
-        auto* line = child<QLineEdit>(dialog, "InFName");
+        auto* line = control<QLineEdit>(dialog, "InFName");
         QTest::keyClicks(line, "Year end");
         QTest::keyClick(line, Qt::Key_Return);
         stillOpen = dialog->isVisible();
@@ -218,12 +210,12 @@ void TestDialogs::pastedQuotesAreDropped() {
     QApplication::clipboard()->setText("\"Growth\" \"fund\"");
     QString cursorTail;
     whenModalShown([&](QWidget* dialog) {
-        auto* line = child<QLineEdit>(dialog, "InFName");
+        auto* line = control<QLineEdit>(dialog, "InFName");
         QTest::keyClicks(line, "AB");
         QTest::keyClick(line, Qt::Key_Left);
         QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
         cursorTail = line->text().mid(line->cursorPosition());
-        QTest::mouseClick(child<QPushButton>(dialog, "Acept"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(dialog, "Acept"), Qt::LeftButton);
     });
     QCOMPARE(AskLine(&m_work), "AGrowth fundB");
     QCOMPARE(cursorTail, "B");
@@ -251,9 +243,9 @@ void TestDialogs::lineCaptions() {
     QColor lineBackground;
     whenModalShown([&](QWidget* dialog) {
         caption = dialog->windowTitle();
-        prompt = child<QLabel>(dialog, "FName")->text();
-        acceptCaption = child<QPushButton>(dialog, "Acept")->text();
-        lineBackground = child<QLineEdit>(dialog, "InFName")->palette().color(QPalette::Base);
+        prompt = control<QLabel>(dialog, "FName")->text();
+        acceptCaption = control<QPushButton>(dialog, "Acept")->text();
+        lineBackground = control<QLineEdit>(dialog, "InFName")->palette().color(QPalette::Base);
         leave(dialog, "NAcept");
     });
     AskLine(&m_work, label, accept);

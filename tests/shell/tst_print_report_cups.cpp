@@ -10,12 +10,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "../support/modal.h"
+#include "../support/dialog_script.h"
 #include "cups/printed_pdf.h"
 #include "cups/private_cups_server.h"
 #include "shell/formatting.h"
@@ -236,18 +235,12 @@ void TestPrintReportCups::printsEveryLineInPlace() {
 
     PdfFolderClaim pdfFolder;
     QVERIFY2(pdfFolder.claim(JobTimeoutMs), "another printing test holds the PDF folder");
-    QString unexpectedDialog;
-    QTimer dialogGuard;
-    connect(&dialogGuard, &QTimer::timeout, [&] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            unexpectedDialog = dialog->objectName();
-            dialog->close();
-        }
-    });
-    dialogGuard.start(50);
+    auto unexpectedDialogs = std::make_unique<DialogScript>(QList<DialogScript::Step>{},
+                                                            DialogScript::Messages::Scripted);
     PrintReport(&m_workWindow);
-    dialogGuard.stop();
-    QCOMPARE(unexpectedDialog, QString());
+    const QStringList unexpected = unexpectedDialogs->seen;
+    unexpectedDialogs.reset();
+    QCOMPARE(unexpected, QStringList());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY2(m_server->waitUntilNoJobsPending(JobTimeoutMs), qPrintable(m_server->error()));
     const QStringList written = pdfFolder.written();

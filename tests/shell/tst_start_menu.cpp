@@ -8,20 +8,13 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "../support/modal.h"
+#include "../support/controls.h"
+#include "../support/dialog_script.h"
 #include "manager/fund_database.h"
 #include "shell/tq_start.h"
 #include "state/program_state.h"
 
 namespace {
-
-QPushButton* button(QWidget* window, const QString& name) {
-    auto* found = window->findChild<QPushButton*>(name);
-    if (found == nullptr) {
-        qFatal("no button named %s", qPrintable(name));
-    }
-    return found;
-}
 
 QWidget* visibleWindow(const QString& name) {
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -36,7 +29,7 @@ void leave(QWidget* workWindow, const QString& how) {
     if (how == "close box") {
         workWindow->close();
     } else {
-        QTest::mouseClick(button(workWindow, how), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(workWindow, how), Qt::LeftButton);
     }
 }
 
@@ -65,9 +58,9 @@ void TestStartMenu::buttonsTopToBottom() {
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QCOMPARE(menu.windowTitle(), "Fennimar");
-    QPushButton* exit = button(&menu, "StartExit");
-    QPushButton* manager = button(&menu, "StartStockMgmt");
-    QPushButton* calculations = button(&menu, "StartCalc");
+    QPushButton* exit = control<QPushButton>(&menu, "StartExit");
+    QPushButton* manager = control<QPushButton>(&menu, "StartStockMgmt");
+    QPushButton* calculations = control<QPushButton>(&menu, "StartCalc");
     QCOMPARE(exit->text(), "Exit program");
     QCOMPARE(manager->text(), "Investment manager");
     QCOMPARE(calculations->text(), "Calculations");
@@ -113,7 +106,7 @@ void TestStartMenu::workWindowRoundTrip() {
 
     QPointer<QWidget> previous;
     for (int visit = 1; visit <= 2; ++visit) {
-        QTest::mouseClick(button(&menu, opener), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&menu, opener), Qt::LeftButton);
         QPointer<QWidget> workWindow = visibleWindow(window);
         QVERIFY2(workWindow, qPrintable(QString("visit %1 shows no window").arg(visit)));
         QVERIFY(workWindow->isWindow());
@@ -130,7 +123,7 @@ void TestStartMenu::workWindowRoundTrip() {
 void TestStartMenu::goingBackToSaveKeepsTheManager() {
     TqStart menu;
     menu.show();
-    QTest::mouseClick(button(&menu, "StartStockMgmt"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(&menu, "StartStockMgmt"), Qt::LeftButton);
     QPointer<QWidget> manager = visibleWindow("TqManagement");
     QVERIFY(manager);
     QVERIFY(fundDatabase().addFund("Growth fund"));
@@ -141,16 +134,18 @@ void TestStartMenu::goingBackToSaveKeepsTheManager() {
     bought.tradeDate = QDate(2026, 1, 2);
     QVERIFY(fundDatabase().addRecord(bought));
 
-    whenModalShown(
-        [](QWidget* question) { QTest::mouseClick(button(question, "AllYes"), Qt::LeftButton); });
+    whenModalShown([](QWidget* question) {
+        QTest::mouseClick(control<QPushButton>(question, "AllYes"), Qt::LeftButton);
+    });
     leave(manager, "close box");
     QTest::qWait(20);
     QVERIFY(manager);
     QVERIFY(manager->isVisible());
     QVERIFY(!menu.isVisible());
 
-    whenModalShown(
-        [](QWidget* question) { QTest::mouseClick(button(question, "AllNo"), Qt::LeftButton); });
+    whenModalShown([](QWidget* question) {
+        QTest::mouseClick(control<QPushButton>(question, "AllNo"), Qt::LeftButton);
+    });
     leave(manager, "EExit");
     QTRY_VERIFY(manager.isNull());
     QVERIFY(menu.isVisible());
@@ -161,12 +156,12 @@ void TestStartMenu::leavingWorkWindowKeepsProgramRunning() {
     menu.show();
     bool exitClicked = false;
     QTimer::singleShot(0, &menu, [&] {
-        QTest::mouseClick(button(&menu, "StartCalc"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&menu, "StartCalc"), Qt::LeftButton);
         leave(visibleWindow("TqInvest"), "ExitProgram");
         // A program that ended with its last visible window would leave the loop before this.
         QTimer::singleShot(100, &menu, [&] {
             exitClicked = true;
-            QTest::mouseClick(button(&menu, "StartExit"), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(&menu, "StartExit"), Qt::LeftButton);
         });
     });
     QTimer::singleShot(5000, &menu, [] { QCoreApplication::exit(1); });
@@ -187,7 +182,7 @@ void TestStartMenu::endsTheProgram() {
     menu.show();
     QSignalSpy aboutToQuit(qApp, &QCoreApplication::aboutToQuit);
     QTimer::singleShot(0, &menu, [&] {
-        QPushButton* exit = button(&menu, "StartExit");
+        QPushButton* exit = control<QPushButton>(&menu, "StartExit");
         if (how == "click") {
             QTest::mouseClick(exit, Qt::LeftButton);
         } else if (how == "space") {

@@ -1,34 +1,19 @@
 #pragma once
 
-#include <QLineEdit>
-#include <QTest>
-#include <QWidget>
-#include <functional>
+#include <QString>
 
-// Finds a control by its objectName; a missing one ends the test run with its name.
-template <typename T>
-T* control(QWidget* window, const QString& name) {
-    auto* found = window->findChild<T*>(name);
-    if (found == nullptr) {
-        qFatal("no control %s", qPrintable(name));
-    }
-    return found;
-}
+#include "dialog_script.h"
 
-// A step for a dialog script: replaces the file dialog's file name by `name` as typed keys, then
-// presses Enter.
-inline std::function<void(QWidget*)> typeFileName(const QString& name) {
-    return [name](QWidget* dialog) {
-        auto* edit = control<QLineEdit>(dialog, "fileNameEdit");
-        // As for a user typing there: with the focus elsewhere the dialog would keep the preset
-        // file selected besides the typed one.
-        dialog->activateWindow();
-        if (!QTest::qWaitForWindowActive(dialog)) {
-            qFatal("file dialog not active");
-        }
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, name);
-        QTest::keyClick(edit, Qt::Key_Return);
-    };
-}
+// Steps for a DialogScript, one per dialog.
+
+// Replaces the file dialog's file name by `name` as typed keys, then presses Enter.
+DialogScript::Step typeFileName(const QString& name);
+// Types `line` into the one-line input dialog and accepts it.
+DialogScript::Step typeLine(const QString& line);
+// Types `number` into the record-number dialog and accepts it.
+DialogScript::Step typeRecordNumber(const QString& number);
+// Answers the yes/no question.
+DialogScript::Step answer(bool yes);
+DialogScript::Step pressEscape();
+// Remembers the message text and closes the box with its button.
+DialogScript::Step readMessage(QString& text);

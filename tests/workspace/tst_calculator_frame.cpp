@@ -7,7 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "../support/message_recorder.h"
+#include "../support/controls.h"
+#include "../support/dialog_script.h"
 #include "state/program_state.h"
 #include "workspace/calculator_frame.h"
 
@@ -72,10 +73,10 @@ void TestCalculatorFrame::failureRestoresState() {
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    MessageRecorder recorder;
-    QTest::mouseClick(window.findChild<QPushButton*>("FFCalculate"), Qt::LeftButton);
+    DialogScript recorder;
+    QTest::mouseClick(control<QPushButton>(&window, "FFCalculate"), Qt::LeftButton);
 
-    QCOMPARE(recorder.shown(), QList<int>{3});
+    QCOMPARE(recorder.messages, QList<int>{3});
     QCOMPARE(work.reportTexts[1], "earlier report");
     QCOMPARE(work.comparisonCount, 2);
     QCOMPARE(work.workTable.at(3, 2), Money());

@@ -11,10 +11,12 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "../support/message_recorder.h"
+#include "../support/controls.h"
+#include "../support/dialog_script.h"
 #include "state/program_state.h"
 #include "workspace/calculator_frame.h"
 #include "workspace/input_field.h"
+#include "workspace/result_box.h"
 
 namespace {
 
@@ -35,10 +37,7 @@ public:
         add("TTInFineRate", {BoxKind::Percentage, "###.000", 6}, 4)->setExtraDecimals(3);
         add("TTInShares", {BoxKind::Number, "####,,##0.0000", 0}, 5)->setExtraDecimals(4);
         add("TTInName", {BoxKind::Text, QString(), 23}, 0);
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            boxes[i]->setNext(i + 1 < boxes.size() ? static_cast<QWidget*>(boxes[i + 1])
-                                                   : calculateButton());
-        }
+        setEnterOrder(QList<QWidget*>(boxes.begin(), boxes.end()));
         layout->addWidget(buttonRow());
     }
 
@@ -89,6 +88,12 @@ std::unique_ptr<QWidget> showCalculatorWindow(TestFrame*& frame) {
     return window;
 }
 
+}  // namespace
+
+Q_DECLARE_METATYPE(BoxFormat)
+
+namespace {
+
 enum class PasteRoute { ContextMenu, CtrlV, ShiftInsert, MiddleClick, Drop };
 
 }  // namespace
@@ -115,9 +120,17 @@ private Q_SLOTS:
     void firstKeyHookRunsOncePerVisit();
     void deleteEmptiesBoxVariation();
     void closingTheWindowEndsTheEdit();
+    void formatFollowsOption_data();
+    void formatFollowsOption();
+    void figureStoredOnLeaving_data();
+    void figureStoredOnLeaving();
+    void lockedBoxTakesNoFigure_data();
+    void lockedBoxTakesNoFigure();
+    void resultBoxShowsFormat_data();
+    void resultBoxShowsFormat();
 
 private:
-    InputField* box(const char* name) { return m_window->findChild<InputField*>(name); }
+    InputField* box(const char* name) { return control<InputField>(m_window.get(), name); }
     void focusByClick(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
     void leave(QWidget* widget) { QTest::keyClick(widget, Qt::Key_Tab); }
 
@@ -235,7 +248,7 @@ void TestInputField::typing() {
         expectedStore[storeIndex] = stored;
     }
     QSignalSpy refused(field, &InputField::keyRefused);
-    MessageRecorder recorder;
+    DialogScript recorder;
 
     focusByClick(field);
     QCOMPARE(QApplication::focusWidget(), field);
@@ -249,7 +262,7 @@ void TestInputField::typing() {
     QCOMPARE(field->text(), shown);
     QCOMPARE(storedValues(), expectedStore);
     QCOMPARE(refused.count(), beeps);
-    QCOMPARE(recorder.shown(), messages);
+    QCOMPARE(recorder.messages, messages);
     QCOMPARE(programState().inputBox.editedFlag, 0);
 }
 
@@ -482,6 +495,119 @@ void TestInputField::closingTheWindowEndsTheEdit() {
     QCOMPARE(nextAmount->text(), "7");
     leave(nextAmount);
     QCOMPARE(programState().work.inputStore[1].toDouble(), 7.0);
+}
+
+void TestInputField::formatFollowsOption_data() {
+    QTest::addColumn<BoxFormat>("format");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("money to percentage") << BoxFormat{BoxKind::Percentage, "###.00", 6} << "6.5"
+                                         << "  6.50%" << 6.5;
+    QTest::newRow("money to years: the period is refused")
+        << BoxFormat{BoxKind::Years, "###", 3} << "2.5"
+        << " 25" << 25.0;
+    QTest::newRow("money to years: the limit holds") << BoxFormat{BoxKind::Years, "##", 2} << "45"
+                                                     << "40" << 40.0;
+    QTest::newRow("money to money of another width")
+        << BoxFormat{BoxKind::Money, "###,,###.00", 11} << "1234"
+        << "  $1,234.00" << 1234.0;
+}
+
+void TestInputField::formatFollowsOption() {
+    QFETCH(BoxFormat, format);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(double, stored);
+    DialogScript script;
+    InputField* amount = box("TTInAmount");
+    amount->setFormat(format);
+    focusByClick(amount);
+    QTest::keyClicks(amount, typed);
+    leave(amount);
+    QCOMPARE(amount->text(), shown);
+    QCOMPARE(programState().work.inputStore[1].toDouble(), stored);
+}
+
+void TestInputField::figureStoredOnLeaving_data() {
+    QTest::addColumn<QString>("typed");  // empty: left without typing
+    QTest::addColumn<QList<double>>("announced");
+    QTest::newRow("typed figure") << "250" << QList<double>{250};
+    QTest::newRow("left untouched") << "" << QList<double>{};
+    QTest::newRow("too large for money, put back") << QString(20, u'9') << QList<double>{};
+}
+
+void TestInputField::figureStoredOnLeaving() {
+    QFETCH(QString, typed);
+    QFETCH(QList<double>, announced);
+    DialogScript script;
+    InputField* amount = box("TTInAmount");
+    QList<double> seen;
+    connect(amount, &InputField::figureStored, this, [&](Money value) {
+        // Announced once stored and shown, so a page recomputing from it sees both.
+        QCOMPARE(programState().work.inputStore[1], value);
+        QCOMPARE(amount->text(), FormatBoxText(amount->format(), value, "$"));
+        seen << value.toDouble();
+    });
+    focusByClick(amount);
+    QTest::keyClicks(amount, typed);
+    leave(amount);
+    QCOMPARE(seen, announced);
+}
+
+void TestInputField::lockedBoxTakesNoFigure_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("digits") << "123";
+    QTest::newRow("a letter") << "x";
+}
+
+void TestInputField::lockedBoxTakesNoFigure() {
+    QFETCH(QString, keys);
+    InputField* amount = box("TTInAmount");
+    const QString before = amount->text();
+    int announced = 0;
+    connect(amount, &InputField::figureStored, this, [&] { ++announced; });
+    amount->setLocked(true);
+    QCOMPARE(amount->palette().color(QPalette::Base), QColor(Qt::white));
+    focusByClick(amount);
+    QTest::keyClicks(amount, keys);
+    QTest::keyClick(amount, Qt::Key_Delete);
+    QCOMPARE(programState().inputBox.editedFlag, 0);
+    QTest::keyClick(amount, Qt::Key_Return);  // Enter still moves on
+    QCOMPARE(QApplication::focusWidget(), box("TTInRate"));
+    QCOMPARE(amount->text(), before);
+    QCOMPARE(programState().work.inputStore[1].toDouble(), 777.0);
+    QCOMPARE(announced, 0);
+
+    amount->setLocked(false);
+    QCOMPARE(amount->palette().color(QPalette::Base), QColor(128, 255, 128));
+    focusByClick(amount);
+    QTest::keyClicks(amount, "12");
+    leave(amount);
+    QCOMPARE(programState().work.inputStore[1].toDouble(), 12.0);
+    QCOMPARE(announced, 1);
+}
+
+void TestInputField::resultBoxShowsFormat_data() {
+    QTest::addColumn<BoxFormat>("format");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("money") << BoxFormat{BoxKind::Money, "####,,###.00", 13} << 1234.5
+                           << "    $1,234.50";
+    QTest::newRow("years") << BoxFormat{BoxKind::Years, "###", 5} << 25.0 << "   25";
+    QTest::newRow("percentage") << BoxFormat{BoxKind::Percentage, "###.000", 6} << 6.5 << " 6.500%";
+}
+
+void TestInputField::resultBoxShowsFormat() {
+    QFETCH(BoxFormat, format);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    programState().currencySymbol = "$";
+    ResultBox result("MTTotalPmts", format);
+    result.setValue(Money::fromDouble(value));
+    QCOMPARE(result.text(), shown);
+    QCOMPARE(result.objectName(), "MTTotalPmts");
+    QCOMPARE(programState().work.inputStore[1].toDouble(), 777.0);  // shown, never stored
 }
 
 QTEST_MAIN(TestInputField)

@@ -9,7 +9,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "../support/message_recorder.h"
+#include "../support/dialog_script.h"
+#include "../support/workspace_driver.h"
 #include "shell/formatting.h"
 #include "state/currency_setting.h"
 #include "state/program_state.h"
@@ -18,8 +19,8 @@
 
 namespace {
 
-constexpr int InvestedGrowthTab = 2;
-constexpr int CompoundGainTab = 4;
+constexpr int InvestedGrowthTab = WorkspaceDriver::InvestedGrowthTab;
+constexpr int CompoundGainTab = WorkspaceDriver::CompoundGainTab;
 
 // What the Results box shows for a report text: the document keeps lines, not line ends.
 QString shownAs(QString report) {
@@ -50,49 +51,34 @@ private Q_SLOTS:
     void leaving();
 
 private:
-    void open();
+    void open() { QVERIFY(m_driver->open()); }
     template <typename T = QWidget>
     T* control(const char* name) {
-        T* found = m_window->findChild<T*>(name);
-        if (found == nullptr) {
-            qFatal("no control named %s", name);
-        }
-        return found;
+        return m_driver->control<T>(name);
     }
-    void clickTab(int tab) {
-        QTabBar* bar = control<QTabWidget>("SSTab1")->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
-    }
-    void click(const char* name) { QTest::mouseClick(control(name), Qt::LeftButton); }
+    void clickTab(int tab) { m_driver->clickTab(tab); }
+    void click(const char* name) { m_driver->click(name); }
+    // Types into the box and stays there.
     void typeInto(const char* name, const QString& keys) {
-        click(name);
-        QTest::keyClicks(control(name), keys);
+        m_driver->click(name);
+        m_driver->type(keys);
     }
-    QString results() { return control<QPlainTextEdit>("Results")->toPlainText(); }
+    QString results() { return m_driver->results(); }
 
-    QPointer<TqInvest> m_window;
+    std::unique_ptr<WorkspaceDriver> m_driver;
 };
 
 void TestTqInvest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
     // No printer can be found, so a test that gets past a print guard prints nothing real.
-    qputenv("CUPS_SERVER", "/nonexistent/fennimar-test.sock");
+    WorkspaceDriver::useTestSettings();
 }
 
 void TestTqInvest::init() {
-    QSettings().clear();
-    programState() = ProgramState();
+    m_driver = std::make_unique<WorkspaceDriver>();
 }
 
 void TestTqInvest::cleanup() {
-    delete m_window;
-}
-
-void TestTqInvest::open() {
-    m_window = new TqInvest;
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_driver.reset();
 }
 
 void TestTqInvest::opensOnInvestedGrowthWithDefaults() {
@@ -179,12 +165,12 @@ void TestTqInvest::howToUseThenPrint() {
         QCOMPARE(results(), shownAs(help));
         QCOMPARE(programState().work.helpShown, 1);
     }
-    MessageRecorder recorder;
+    DialogScript recorder;
     click("IGPrint");
     // Past the guard the printer is asked for element 1 (element 2 would win, and is empty); it
     // reports that there is no printer.
-    QCOMPARE(recorder.shown().contains(1), !howToUseFirst);
-    QCOMPARE(recorder.shown().size(), 1);
+    QCOMPARE(recorder.messages.contains(1), !howToUseFirst);
+    QCOMPARE(recorder.messages.size(), 1);
     QCOMPARE(programState().work.reportTexts[2], QString());
 }
 
@@ -238,9 +224,9 @@ void TestTqInvest::graphGuard() {
             click(qPrintable(name));
         }
     }
-    MessageRecorder recorder;
+    DialogScript recorder;
     click("AllGraphs");
-    QCOMPARE(recorder.shown(), refused ? QList<int>{4} : QList<int>());
+    QCOMPARE(recorder.messages, refused ? QList<int>{4} : QList<int>());
 }
 
 void TestTqInvest::currencySymbolFromSetting_data() {
@@ -271,11 +257,11 @@ void TestTqInvest::leaving() {
     QFETCH(bool, byCloseBox);
     open();
     if (byCloseBox) {
-        m_window->close();
+        m_driver->window()->close();
     } else {
         click("ExitProgram");
     }
-    QTRY_VERIFY(m_window.isNull());
+    QTRY_VERIFY(m_driver->window() == nullptr);
 }
 
 QTEST_MAIN(TestTqInvest)
