@@ -174,7 +174,7 @@ CalculationOutcome appendMortgageBlock(const MortgageBlockTexts& texts,
     CalculationOutcome outcome;
     outcome.resultsText = report;
     if (endSeriesAtLimit(work)) {
-        outcome.messages.push_back(MaximumComparisonsMessage);
+        outcome.messages.push_back(Message::MaximumComparisons);
     }
     return outcome;
 }

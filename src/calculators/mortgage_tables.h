@@ -59,7 +59,6 @@ struct MortgageOutcome {
 };
 
 inline constexpr int MortgageYearsLimit = 40;
-inline constexpr int WrongEntryMessage = 3;
 
 // The items of the two lists and of the days options, in order.
 const QStringList& mortgageCompoundings();

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int WithdrawalAboveSavingsMessage = 7;
 constexpr int BeginningBalanceChartSource = 10;
 constexpr int EndingBalanceChartSource = 11;
 constexpr int LastYear = 40;
@@ -278,7 +277,7 @@ CalculationOutcome calculateRetiredIncome(const RetiredIncomeBoxes& boxes, WorkW
     CalculationOutcome outcome;
     if (!years) {
         // Results and ReportTexts keep the earlier report, so Print still prints what is shown.
-        outcome.messages.push_back(WithdrawalAboveSavingsMessage);
+        outcome.messages.push_back(Message::WithdrawalAboveSavings);
         return outcome;
     }
 

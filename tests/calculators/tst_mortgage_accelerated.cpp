@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "../support/message_numbers.h"
 #include "calculators/mortgage_accelerated.h"
 #include "shell/formatting.h"
 
@@ -159,7 +160,7 @@ void TestMortgageAccelerated::tenthComparisonEndsTheReport() {
         tenBlocks += DefaultBlock;
     }
     QCOMPARE(tenth.resultsText, std::optional<QString>(tenBlocks));
-    QCOMPARE(tenth.messages, std::vector<int>{8});
+    QCOMPARE(numbersOf(tenth.messages), std::vector<int>{8});
     QCOMPARE(m_chart.chartPointCount, 10);
     QCOMPARE(m_work.chartTable.at(10, 1).raw(), qint64(1025621400));
 

@@ -1,6 +1,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "../support/message_numbers.h"
 #include "calculators/retired_income.h"
 #include "shell/formatting.h"
 
@@ -414,7 +415,7 @@ void TestRetiredIncome::withdrawalAboveTheSavingsIsRefused() {
 
     const CalculationOutcome outcome = calculate();
 
-    QCOMPARE(outcome.messages, std::vector<int>{7});
+    QCOMPARE(numbersOf(outcome.messages), std::vector<int>{7});
     QVERIFY(!outcome.resultsText);
     QCOMPARE(m_work.reportTexts[1], earlier);
     QCOMPARE(m_work.workTable.at(20, 4), earlierValue);
