@@ -17,6 +17,7 @@ constexpr int RowsPerColumn = 9;
 
 CurrentValuePage::CurrentValuePage(QWidget* parent) : QFrame(parent) {
     setObjectName("AllFramesIM_4");
+    CurrentValueControls& c = m_controls;
     auto* funds = new QWidget(this);
     auto* grid = new QGridLayout(funds);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -26,40 +27,43 @@ CurrentValuePage::CurrentValuePage(QWidget* parent) : QFrame(parent) {
     const int priceWidth = metrics.horizontalAdvance("$9,999,999.00000");
     for (int i = 0; i < FundRows; ++i) {
         const QString index = QString::number(i);
-        m_names[i] = new QLabel(funds);
-        m_names[i]->setObjectName("CVFundName_" + index);
+        c.names[i] = new QLabel(funds);
+        c.names[i]->setObjectName("CVFundName_" + index);
         // The price is kept with its fund's row, not in the entry row's store.
-        m_prices[i] = new InputField("CVInPrice_" + index, priceFormat, 0, funds);
-        m_prices[i]->setEnabled(false);
-        m_names[i]->setMinimumWidth(nameWidth);
-        m_prices[i]->setFixedWidth(priceWidth);
-        m_names[i]->setBuddy(m_prices[i]);
+        c.prices[i] = new InputField("CVInPrice_" + index, priceFormat, 0, funds);
+        c.prices[i]->setEnabled(false);
+        c.names[i]->setMinimumWidth(nameWidth);
+        c.prices[i]->setFixedWidth(priceWidth);
+        c.names[i]->setBuddy(c.prices[i]);
         const int column = 2 * (i / RowsPerColumn);
-        grid->addWidget(m_names[i], i % RowsPerColumn, column);
-        grid->addWidget(m_prices[i], i % RowsPerColumn, column + 1);
+        grid->addWidget(c.names[i], i % RowsPerColumn, column);
+        grid->addWidget(c.prices[i], i % RowsPerColumn, column + 1);
     }
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(makeButton("CVCalc", "&Calculate", this));
-    buttons->addWidget(makeButton("CVPrint", "&Print", this));
-    buttons->addWidget(makeButton("CVGraph", "&Graph", this));
-    buttons->addWidget(makeButton("CVHelp", "&Help", this));
+    c.calculate = makeButton("CVCalc", "&Calculate", this);
+    c.print = makeButton("CVPrint", "&Print", this);
+    c.graph = makeButton("CVGraph", "&Graph", this);
+    c.help = makeButton("CVHelp", "&Help", this);
+    c.exit = makeButton("CVExit", "E&xit to menu", this);
+    for (QPushButton* button : {c.calculate, c.print, c.graph, c.help}) {
+        buttons->addWidget(button);
+    }
     buttons->addStretch();
-    m_exit = makeButton("CVExit", "E&xit to menu", this);
-    buttons->addWidget(m_exit);
+    buttons->addWidget(c.exit);
 
-    m_results = makeReportBox("CVResults", this);
+    c.results = makeReportBox("CVResults", this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(funds);
     layout->addLayout(buttons);
-    layout->addWidget(m_results, 1);
+    layout->addWidget(c.results, 1);
 }
 
 void CurrentValuePage::refresh(const QStringList& fundNames, const QStringList& priceTexts) {
     for (int i = 0; i < FundRows; ++i) {
         const bool inUse = i < fundNames.size();
-        m_names[i]->setText(inUse ? fundNames[i] : QString());
-        m_prices[i]->setText(inUse ? priceTexts.value(i) : QString());
-        m_prices[i]->setEnabled(inUse);
+        m_controls.names[i]->setText(inUse ? fundNames[i] : QString());
+        m_controls.prices[i]->setText(inUse ? priceTexts.value(i) : QString());
+        m_controls.prices[i]->setEnabled(inUse);
     }
 }

@@ -9,11 +9,25 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+// The controls of the current value page, handed to the code that works on them. Row i of the
+// arrays is fund i + 1.
+struct CurrentValueControls {
+    static constexpr int FundRows = 18;
+    std::array<QLabel*, FundRows> names{};       // CVFundName_i
+    std::array<InputField*, FundRows> prices{};  // CVInPrice_i
+    QPushButton* calculate = nullptr;            // CVCalc
+    QPushButton* print = nullptr;                // CVPrint
+    QPushButton* graph = nullptr;                // CVGraph
+    QPushButton* help = nullptr;                 // CVHelp
+    QPushButton* exit = nullptr;                 // CVExit
+    QPlainTextEdit* results = nullptr;           // CVResults
+};
+
 // Tab 4, "Current value": a price box beside each fund's name, and the valuation report box.
 class CurrentValuePage : public QFrame {
     Q_OBJECT
 public:
-    static constexpr int FundRows = 18;
+    static constexpr int FundRows = CurrentValueControls::FundRows;
 
     explicit CurrentValuePage(QWidget* parent = nullptr);
 
@@ -21,12 +35,10 @@ public:
     // locked.
     void refresh(const QStringList& fundNames, const QStringList& priceTexts);
 
-    QPlainTextEdit* results() const { return m_results; }
-    QPushButton* exitButton() const { return m_exit; }
+    const CurrentValueControls& controls() const { return m_controls; }
+    QPlainTextEdit* results() const { return m_controls.results; }
+    QPushButton* exitButton() const { return m_controls.exit; }
 
 private:
-    std::array<QLabel*, FundRows> m_names;
-    std::array<InputField*, FundRows> m_prices;
-    QPushButton* m_exit;
-    QPlainTextEdit* m_results;
+    CurrentValueControls m_controls;
 };

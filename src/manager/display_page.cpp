@@ -11,35 +11,38 @@
 
 DisplayPage::DisplayPage(QWidget* parent) : QFrame(parent) {
     setObjectName("AllFramesIM_3");
-    m_funds = new QListWidget(this);
-    m_funds->setObjectName("DDispFunds");
-    m_exit = makeButton("DExit", "E&xit to menu", this);
-    m_results = makeReportBox("DDResults", this);
+    DisplayControls& c = m_controls;
+    c.funds = new QListWidget(this);
+    c.funds->setObjectName("DDispFunds");
+    c.displayAll = makeButton("DDisplall", "&Display all funds", this);
+    c.print = makeButton("DPrint", "&Print", this);
+    c.help = makeButton("DHelp", "&Help", this);
+    c.exit = makeButton("DExit", "E&xit to menu", this);
+    c.results = makeReportBox("DDResults", this);
 
     // Room for the 18 funds at most, a few at a time, beside the buttons.
-    const QFontMetrics metrics(m_funds->font());
-    m_funds->setFixedSize(metrics.horizontalAdvance(QString(40, QLatin1Char('M'))) / 2,
+    const QFontMetrics metrics(c.funds->font());
+    c.funds->setFixedSize(metrics.horizontalAdvance(QString(40, QLatin1Char('M'))) / 2,
                           8 * metrics.height());
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(makeButton("DDisplall", "&Display all funds", this));
-    buttons->addWidget(makeButton("DPrint", "&Print", this));
-    buttons->addWidget(makeButton("DHelp", "&Help", this));
-    buttons->addWidget(m_exit);
+    for (QPushButton* button : {c.displayAll, c.print, c.help, c.exit}) {
+        buttons->addWidget(button);
+    }
     buttons->addStretch();
     auto* top = new QHBoxLayout;
-    top->addWidget(m_funds);
+    top->addWidget(c.funds);
     top->addLayout(buttons);
     top->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(m_results, 1);
+    layout->addWidget(c.results, 1);
 }
 
 void DisplayPage::refresh(const QStringList& fundNames) {
-    m_results->clear();
-    m_funds->clear();
-    m_funds->addItems(fundNames);
-    if (m_funds->count() > 0) {
-        m_funds->setCurrentRow(0);
+    m_controls.results->clear();
+    m_controls.funds->clear();
+    m_controls.funds->addItems(fundNames);
+    if (m_controls.funds->count() > 0) {
+        m_controls.funds->setCurrentRow(0);
     }
 }

@@ -7,6 +7,16 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
+// The controls of the display page, handed to the code that works on them.
+struct DisplayControls {
+    QListWidget* funds = nullptr;       // DDispFunds
+    QPushButton* displayAll = nullptr;  // DDisplall
+    QPushButton* print = nullptr;       // DPrint
+    QPushButton* help = nullptr;        // DHelp
+    QPushButton* exit = nullptr;        // DExit
+    QPlainTextEdit* results = nullptr;  // DDResults
+};
+
 // Tab 3, "Display data": the fund list and the report box of the record listings.
 class DisplayPage : public QFrame {
     Q_OBJECT
@@ -16,11 +26,10 @@ public:
     // Fills the fund list in row order and selects its first entry.
     void refresh(const QStringList& fundNames);
 
-    QPlainTextEdit* results() const { return m_results; }
-    QPushButton* exitButton() const { return m_exit; }
+    const DisplayControls& controls() const { return m_controls; }
+    QPlainTextEdit* results() const { return m_controls.results; }
+    QPushButton* exitButton() const { return m_controls.exit; }
 
 private:
-    QListWidget* m_funds;
-    QPushButton* m_exit;
-    QPlainTextEdit* m_results;
+    DisplayControls m_controls;
 };

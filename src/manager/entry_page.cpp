@@ -34,14 +34,14 @@ QLabel* captionFor(QWidget* control, const QString& text, QWidget* parent) {
 
 EntryPage::EntryPage(QWidget* parent) : QFrame(parent) {
     setObjectName("AllFramesIM_2");
-    m_results = makeReportBox("EResults", this);
+    m_controls.results = makeReportBox("EResults", this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildFundRow());
     layout->addWidget(buildRecordInput());
     layout->addWidget(buildButtonRow());
-    layout->addWidget(m_results, 1);
-    new RecordEntryController(this);
+    layout->addWidget(m_controls.results, 1);
+    new RecordEntryController(this, m_controls);
 }
 
 QWidget* EntryPage::buildFundRow() {
@@ -49,22 +49,22 @@ QWidget* EntryPage::buildFundRow() {
     auto* grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    m_funds = makeGreenCombo("EFunds", row);
-    auto* createFund = makeButton("ECreateFund", "Add &fund", row);
-    grid->addWidget(captionFor(m_funds, " Name of active fund", row), 0, 0);
-    grid->addWidget(m_funds, 1, 0);
+    m_controls.funds = makeGreenCombo("EFunds", row);
+    auto* createFund = m_controls.createFund = makeButton("ECreateFund", "Add &fund", row);
+    grid->addWidget(captionFor(m_controls.funds, " Name of active fund", row), 0, 0);
+    grid->addWidget(m_controls.funds, 1, 0);
     grid->addWidget(captionFor(createFund, " Add a new fund to database", row), 0, 1);
     grid->addWidget(createFund, 1, 1);
 
-    m_fundCount = new QLabel("Funds:  0", row);
-    m_fundCount->setObjectName("ENumFunds");
-    m_recordCount = new QLabel("Records:    0", row);
-    m_recordCount->setObjectName("ENumRec");
-    m_databaseName = new QLabel("Database: None", row);
-    m_databaseName->setObjectName("EDbaseName");
-    grid->addWidget(m_fundCount, 0, 2);
-    grid->addWidget(m_recordCount, 1, 2);
-    grid->addWidget(m_databaseName, 0, 3, 2, 1);
+    m_controls.fundCount = new QLabel("Funds:  0", row);
+    m_controls.fundCount->setObjectName("ENumFunds");
+    m_controls.recordCount = new QLabel("Records:    0", row);
+    m_controls.recordCount->setObjectName("ENumRec");
+    m_controls.databaseName = new QLabel("Database: None", row);
+    m_controls.databaseName->setObjectName("EDbaseName");
+    grid->addWidget(m_controls.fundCount, 0, 2);
+    grid->addWidget(m_controls.recordCount, 1, 2);
+    grid->addWidget(m_controls.databaseName, 0, 3, 2, 1);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(3, 1);
     return row;
@@ -75,7 +75,7 @@ QGroupBox* EntryPage::buildRecordInput() {
     frame->setObjectName("Frame1");
     auto* grid = new QGridLayout(frame);
 
-    m_transType = makeGreenCombo("ETransType", frame);
+    m_controls.transType = makeGreenCombo("ETransType", frame);
     const BoxFormat dateFormat{BoxKind::Text, QString(), 0};
     const BoxFormat moneyFormat{BoxKind::Money, "####,,##0.0000", 0};
     const BoxFormat sharesFormat{BoxKind::Number, "####,,##0.0000", 0};
@@ -84,12 +84,16 @@ QGroupBox* EntryPage::buildRecordInput() {
         QString caption;
     };
     const Column columns[] = {
-        {m_transType, "Select Transaction type from list"},
-        {new InputField("EInDate", dateFormat, 0, frame), "Transaction date"},
-        {new InputField("EInPrice", moneyFormat, 1, frame), "Price of each share"},
-        {new InputField("EInNumShrs", sharesFormat, 2, frame), "Number of shares"},
-        {new InputField("EInComm", moneyFormat, 3, frame), "Total fees or commission"},
-        {new InputField("EInCashDiv", moneyFormat, 4, frame), "Total of cash dividends"},
+        {m_controls.transType, "Select Transaction type from list"},
+        {m_controls.date = new InputField("EInDate", dateFormat, 0, frame), "Transaction date"},
+        {m_controls.price = new InputField("EInPrice", moneyFormat, 1, frame),
+         "Price of each share"},
+        {m_controls.shares = new InputField("EInNumShrs", sharesFormat, 2, frame),
+         "Number of shares"},
+        {m_controls.fees = new InputField("EInComm", moneyFormat, 3, frame),
+         "Total fees or commission"},
+        {m_controls.cashDividend = new InputField("EInCashDiv", moneyFormat, 4, frame),
+         "Total of cash dividends"},
     };
     int column = 0;
     for (const Column& entry : columns) {
@@ -110,9 +114,13 @@ QWidget* EntryPage::buildButtonRow() {
     auto* row = new QWidget(this);
     auto* buttons = new QHBoxLayout(row);
     buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->addWidget(makeButton("EAddaRec", "&Add Record", row));
-    buttons->addWidget(makeButton("ECorrectRec", "&Correct record", row));
-    buttons->addWidget(makeButton("EDelRec", "&Delete record", row));
+    m_controls.addRecord = makeButton("EAddaRec", "&Add Record", row);
+    m_controls.correctRecord = makeButton("ECorrectRec", "&Correct record", row);
+    m_controls.deleteRecord = makeButton("EDelRec", "&Delete record", row);
+    for (QPushButton* button :
+         {m_controls.addRecord, m_controls.correctRecord, m_controls.deleteRecord}) {
+        buttons->addWidget(button);
+    }
     buttons->addStretch();
     auto* print = makeButton("EPrint", "&Print", row);
     m_help = makeButton("EHelp", HelpCaption, row);
@@ -127,20 +135,20 @@ QWidget* EntryPage::buildButtonRow() {
 
 void EntryPage::refresh(const QStringList& fundNames, int recordCount,
                         const QString& databaseName) {
-    m_funds->clear();
-    m_funds->addItems(fundNames);
-    m_funds->setCurrentIndex(-1);
-    m_funds->setEditText(FundsPrompt);
+    m_controls.funds->clear();
+    m_controls.funds->addItems(fundNames);
+    m_controls.funds->setCurrentIndex(-1);
+    m_controls.funds->setEditText(FundsPrompt);
     runHelp();
     m_todayText = FormatPattern(QDate::currentDate(), "Short Date");
-    m_fundCount->setText("Funds: " + LabelNumber(fundNames.size()));
-    m_recordCount->setText("Records: " + LabelNumber(recordCount));
-    m_databaseName->setText("Database: " + databaseName);
-    m_transType->clear();
+    m_controls.fundCount->setText("Funds: " + LabelNumber(fundNames.size()));
+    m_controls.recordCount->setText("Records: " + LabelNumber(recordCount));
+    m_controls.databaseName->setText("Database: " + databaseName);
+    m_controls.transType->clear();
     for (TransactionType type : TransactionTypesInListOrder) {
-        m_transType->addItem(displayNameOf(type));
+        m_controls.transType->addItem(displayNameOf(type));
     }
-    m_transType->setCurrentIndex(-1);
+    m_controls.transType->setCurrentIndex(-1);
 }
 
 void EntryPage::runHelp() {
@@ -150,7 +158,7 @@ void EntryPage::runHelp() {
     WorkWindowState& work = programState().work;
     m_help->setText(HelpCaption);
     work.reportTexts[2].clear();
-    m_results->setPlainText(work.reportTexts[1]);
+    m_controls.results->setPlainText(work.reportTexts[1]);
 }
 
 void EntryPage::toggleHelp() {
@@ -161,11 +169,11 @@ void EntryPage::toggleHelp() {
     QString& help = programState().work.reportTexts[2];
     m_help->setText(CloseHelpCaption);
     help = EntryHelpText(m_todayText);
-    m_results->setPlainText(help);
+    m_controls.results->setPlainText(help);
 }
 
 void EntryPage::print() {
-    if (m_results->toPlainText().isEmpty()) {
+    if (m_controls.results->toPlainText().isEmpty()) {
         ShowMessage(Message::NoDataToPrint, window());
         return;
     }

@@ -10,6 +10,26 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+// The controls of the entry page that its controller works on, handed over when the page is
+// built: a renamed or missing control is a compile error, not a failure at run time.
+struct EntryControls {
+    QComboBox* funds = nullptr;            // EFunds
+    QComboBox* transType = nullptr;        // ETransType
+    InputField* date = nullptr;            // EInDate
+    InputField* price = nullptr;           // EInPrice
+    InputField* shares = nullptr;          // EInNumShrs
+    InputField* fees = nullptr;            // EInComm
+    InputField* cashDividend = nullptr;    // EInCashDiv
+    QPushButton* createFund = nullptr;     // ECreateFund
+    QPushButton* addRecord = nullptr;      // EAddaRec
+    QPushButton* correctRecord = nullptr;  // ECorrectRec
+    QPushButton* deleteRecord = nullptr;   // EDelRec
+    QPlainTextEdit* results = nullptr;     // EResults
+    QLabel* fundCount = nullptr;           // ENumFunds
+    QLabel* recordCount = nullptr;         // ENumRec
+    QLabel* databaseName = nullptr;        // EDbaseName
+};
+
 // Tab 2, "Add - edit records": the fund and type lists, the record entry row, the counts, and the
 // report box that shows the fund's record listing or the help text.
 class EntryPage : public QFrame {
@@ -24,7 +44,7 @@ public:
     // Closes the help, if shown, and shows the record listing again (ERunHelp).
     void runHelp();
 
-    QPlainTextEdit* results() const { return m_results; }
+    QPlainTextEdit* results() const { return m_controls.results; }
     QPushButton* exitButton() const { return m_exit; }
 
 private:
@@ -34,13 +54,8 @@ private:
     QGroupBox* buildRecordInput();
     QWidget* buildButtonRow();
 
-    QComboBox* m_funds;
-    QLabel* m_fundCount;
-    QLabel* m_recordCount;
-    QLabel* m_databaseName;
-    QComboBox* m_transType;
+    EntryControls m_controls;
     QPushButton* m_help;
     QPushButton* m_exit;
-    QPlainTextEdit* m_results;
     QString m_todayText;  // TodayText: the sample lines of the help show it
 };

@@ -32,15 +32,6 @@ const QString FundNamePrompt =
 const QString AddFundCaption = QStringLiteral("&Add Fund Name");
 constexpr int ManagerInputs = 6;
 
-template <typename T>
-T* control(QWidget* page, const char* name) {
-    auto* found = page->findChild<T*>(QLatin1String(name));
-    if (found == nullptr) {
-        qFatal("the entry page has no control %s", name);
-    }
-    return found;
-}
-
 // Focus that goes to a popup or another window (a message box) comes back: not a visit.
 bool leavesTheWindow(const QFocusEvent* focus) {
     return focus->reason() == Qt::PopupFocusReason ||
@@ -60,23 +51,23 @@ bool isRowRefusal(Message message) {
 
 }  // namespace
 
-RecordEntryController::RecordEntryController(EntryPage* page)
+RecordEntryController::RecordEntryController(EntryPage* page, const EntryControls& controls)
     : QObject(page),
       m_page(page),
-      m_funds(control<QComboBox>(page, "EFunds")),
-      m_transType(control<QComboBox>(page, "ETransType")),
+      m_funds(controls.funds),
+      m_transType(controls.transType),
       m_fundsEdit(m_funds->lineEdit()),
       m_transTypeEdit(m_transType->lineEdit()),
-      m_date(control<InputField>(page, "EInDate")),
-      m_price(control<InputField>(page, "EInPrice")),
-      m_shares(control<InputField>(page, "EInNumShrs")),
-      m_fees(control<InputField>(page, "EInComm")),
-      m_cashDividend(control<InputField>(page, "EInCashDiv")),
-      m_addRecord(control<QPushButton>(page, "EAddaRec")),
-      m_results(control<QPlainTextEdit>(page, "EResults")),
-      m_fundCount(control<QLabel>(page, "ENumFunds")),
-      m_recordCount(control<QLabel>(page, "ENumRec")),
-      m_databaseName(control<QLabel>(page, "EDbaseName")) {
+      m_date(controls.date),
+      m_price(controls.price),
+      m_shares(controls.shares),
+      m_fees(controls.fees),
+      m_cashDividend(controls.cashDividend),
+      m_addRecord(controls.addRecord),
+      m_results(controls.results),
+      m_fundCount(controls.fundCount),
+      m_recordCount(controls.recordCount),
+      m_databaseName(controls.databaseName) {
     for (InputField* box : {m_date, m_price, m_shares, m_fees, m_cashDividend}) {
         box->setSelectAllOnFocus(false);
         box->setExtraDecimals(4);
@@ -94,14 +85,13 @@ RecordEntryController::RecordEntryController(EntryPage* page)
         watched->installEventFilter(this);
     }
 
-    connect(control<QPushButton>(page, "ECreateFund"), &QPushButton::clicked, this,
-            &RecordEntryController::addFund);
+    connect(controls.createFund, &QPushButton::clicked, this, &RecordEntryController::addFund);
     connect(m_funds, &QComboBox::activated, this, &RecordEntryController::chooseFund);
     connect(m_transType, &QComboBox::activated, this, &RecordEntryController::chooseType);
     connect(m_addRecord, &QPushButton::clicked, this, &RecordEntryController::addRecord);
-    connect(control<QPushButton>(page, "ECorrectRec"), &QPushButton::clicked, this,
+    connect(controls.correctRecord, &QPushButton::clicked, this,
             &RecordEntryController::correctRecord);
-    connect(control<QPushButton>(page, "EDelRec"), &QPushButton::clicked, this,
+    connect(controls.deleteRecord, &QPushButton::clicked, this,
             &RecordEntryController::deleteRecord);
 }
 

@@ -6,6 +6,7 @@
 #include "manager/transaction_type.h"
 
 class EntryPage;
+struct EntryControls;
 class InputField;
 class QComboBox;
 class QLabel;
@@ -14,12 +15,12 @@ class QPushButton;
 class QWidget;
 
 // The behaviour of the entry page's funds, types, entry row and record buttons: adding funds and
-// records, correcting and deleting records, deleting an empty fund. It works on the page's
-// controls by their names and on the program-wide database and entry state.
+// records, correcting and deleting records, deleting an empty fund. It works on the controls the
+// page hands it and on the program-wide database and entry state.
 class RecordEntryController : public QObject {
     Q_OBJECT
 public:
-    explicit RecordEntryController(EntryPage* page);
+    RecordEntryController(EntryPage* page, const EntryControls& controls);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
