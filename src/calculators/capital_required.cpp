@@ -34,9 +34,8 @@ QString headerLines(const CapitalRequiredBoxes& boxes, CapitalTarget target) {
 // The year lines show the running figures, the totals line the table's.
 template <typename Number>
 QString tableLine(const QString& first, Number saved, Number interest, Number value) {
-    return first + RSetField(FormatPattern(saved, MoneyPattern), 14) +
-           RSetField(FormatPattern(interest, MoneyPattern), 14) +
-           RSetField(FormatPattern(value, ValuePattern), 14) + LineBreak;
+    return first + reportField(saved, MoneyPattern, 14) + reportField(interest, MoneyPattern, 14) +
+           reportField(value, ValuePattern, 14) + LineBreak;
 }
 
 void storeRow(MoneyTable& table, int row, double saved, double interest, double value) {
@@ -142,7 +141,7 @@ CalculationOutcome calculateCapitalRequired(const CapitalRequiredBoxes& boxes,
         totalSaved += saving;
         totalInterest += interest;
         storeRow(work.workTable, year, saving, shownInterest, value);
-        report += tableLine(RSetField(FormatPattern(year, "###"), 3), saving, shownInterest, value);
+        report += tableLine(reportField(year, "###", 3), saving, shownInterest, value);
         interest = (value + saving) * i;
         shownInterest = roundedToCents(interest);
     }

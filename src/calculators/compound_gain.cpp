@@ -23,11 +23,9 @@ QString inputLines(const CompoundGainBoxes& boxes) {
 }
 
 QString resultLine(Money years, Money cost, Money value, double annualRate, double totalGain) {
-    return RSetField(FormatPattern(years, "##"), 2) +
-           RSetField(FormatPattern(cost, MoneyPattern), 12) +
-           RSetField(FormatPattern(value, MoneyPattern), 13) +
-           RSetField(FormatPattern(annualRate, "###.000%"), 9) +
-           RSetField(FormatPattern(totalGain, "###.00%"), 9) + LineBreak;
+    return reportField(years, "##", 2) + reportField(cost, MoneyPattern, 12) +
+           reportField(value, MoneyPattern, 13) + reportField(annualRate, "###.000%", 9) +
+           reportField(totalGain, "###.00%", 9) + LineBreak;
 }
 
 QString helpText(const QString& symbol) {

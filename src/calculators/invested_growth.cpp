@@ -51,10 +51,10 @@ QString inputLines(const InvestedGrowthBoxes& boxes) {
 
 QString tableLine(const MoneyTable& table, int row, const QString& valuePattern) {
     const QString moneyPattern = QStringLiteral("####,,###.00");
-    return RSetField(FormatPattern(table.at(row, 1), "###"), 3) +
-           RSetField(FormatPattern(table.at(row, 2), moneyPattern), 14) +
-           RSetField(FormatPattern(table.at(row, 3), moneyPattern), 14) +
-           RSetField(FormatPattern(table.at(row, 4), valuePattern), 14) + LineBreak;
+    return reportField(table.at(row, 1), "###", 3) +
+           reportField(table.at(row, 2), moneyPattern, 14) +
+           reportField(table.at(row, 3), moneyPattern, 14) +
+           reportField(table.at(row, 4), valuePattern, 14) + LineBreak;
 }
 
 void storeRow(MoneyTable& table, int row, std::int64_t first, Money second, Money third,

@@ -1,7 +1,7 @@
 #include "calculators/invested_growth_frame.h"
 
-#include <QPlainTextEdit>
 #include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include "calculators/invested_growth.h"

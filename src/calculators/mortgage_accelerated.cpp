@@ -121,9 +121,9 @@ void acceleratedSchedule(const MortgageState& mortgage, const QString& frequency
     const std::int16_t q = mortgage.paymentsPerYear;
     results.daysInYear =
         q == 12 || q == 24 ? QString("Normal") : FormatPattern(mortgage.yearDays, "###.00");
-    results.paymentsPerYear = RSetField(FormatPattern(int(q), "##"), 2);
+    results.paymentsPerYear = reportField(int(q), "##", 2);
     if (frequency == "Monthly") {
-        results.yearsToFinal = RSetField(FormatPattern(values[YearsValue], "##.00"), 5);
+        results.yearsToFinal = reportField(values[YearsValue], "##.00", 5);
         results.eachPayment = mortgageMoneyText(values[PaymentValue], currencySymbol);
         results.interestSaved = mortgageMoneyText(0, currencySymbol);
         results.scheduleInterest = mortgageMoneyText(totalInterest, currencySymbol);
@@ -140,7 +140,7 @@ void acceleratedSchedule(const MortgageState& mortgage, const QString& frequency
     const double scheduleInterest =
         checkedResult(q * years * levelPayment - values[PrincipalValue]);
 
-    results.yearsToFinal = RSetField(FormatPattern(years, "##.00"), 5);
+    results.yearsToFinal = reportField(years, "##.00", 5);
     results.eachPayment = mortgageMoneyText(payment, currencySymbol);
     results.interestSaved =
         mortgageMoneyText(checkedResult(totalInterest - scheduleInterest), currencySymbol);

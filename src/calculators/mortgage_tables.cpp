@@ -107,15 +107,15 @@ QString mortgageMoneyText(double value, const QString& currencySymbol) {
 }
 
 QString mortgageRateText(double percent) {
-    return RSetField(FormatPattern(percent, "###.000"), 6) + u'%';
+    return reportField(percent, "###.000", 6) + u'%';
 }
 
 QString mortgageTermText(double years) {
-    return RSetField(FormatPattern(years, "###"), 5);
+    return reportField(years, "###", 5);
 }
 
 QString mortgageSolvedTermText(double years) {
-    return RSetField(FormatPattern(years, "##.##"), 5);
+    return reportField(years, "##.##", 5);
 }
 
 QString mortgageFailureText(MortgageFailure failure) {

@@ -29,14 +29,13 @@ QString headerLines(const PensionGrowthBoxes& boxes) {
 }
 
 QString field(Money value, const QString& pattern) {
-    return RSetField(FormatPattern(value, pattern), 14);
+    return reportField(value, pattern, 14);
 }
 
 QString yearLine(const MoneyTable& table, int row) {
-    return RSetField(FormatPattern(table.at(row, 1), "###"), 3) +
-           field(table.at(row, 0), MoneyPattern) + field(table.at(row, 2), MoneyPattern) +
-           field(table.at(row, 3), ValuePattern) + field(table.at(row, 4), ValuePattern) +
-           LineBreak;
+    return reportField(table.at(row, 1), "###", 3) + field(table.at(row, 0), MoneyPattern) +
+           field(table.at(row, 2), MoneyPattern) + field(table.at(row, 3), ValuePattern) +
+           field(table.at(row, 4), ValuePattern) + LineBreak;
 }
 
 QString totalsLine(const MoneyTable& table, int row) {

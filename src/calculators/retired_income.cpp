@@ -116,16 +116,12 @@ std::optional<int> drawFixedAmount(const Inputs& inputs, MoneyTable& table) {
     return year - 1;
 }
 
-QString field(Money value, const QString& pattern, int width) {
-    return RSetField(FormatPattern(value, pattern), width);
-}
-
 void appendTableLine(QString& report, const QString& first, const MoneyTable& table, int row) {
     const QString moneyPattern = QStringLiteral("####,,###.00");
     report += first;
-    report += field(table.at(row, 2), moneyPattern, ColumnWidth);
-    report += field(table.at(row, 3), moneyPattern, ColumnWidth);
-    report += field(table.at(row, 4), QStringLiteral("####,###.00"), ColumnWidth);
+    report += reportField(table.at(row, 2), moneyPattern, ColumnWidth);
+    report += reportField(table.at(row, 3), moneyPattern, ColumnWidth);
+    report += reportField(table.at(row, 4), QStringLiteral("####,###.00"), ColumnWidth);
     report += LineBreak;
 }
 
@@ -149,7 +145,7 @@ QString reportText(Withdrawal option, const RetiredIncomeBoxes& boxes, const Mon
     text += "Year   Int/Growth   Annual Income       Value" + LineBreak;
     text += Underline + LineBreak;
     for (int row = 1; row <= years; ++row) {
-        appendTableLine(text, field(table.at(row, 1), "###", 3), table, row);
+        appendTableLine(text, reportField(table.at(row, 1), "###", 3), table, row);
     }
     text += Underline + LineBreak;
     appendTableLine(text, "Tot", table, years + 1);

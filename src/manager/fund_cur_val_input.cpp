@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/colours.h"
 #include "shell/dialog_placement.h"
 #include "shell/input_events.h"
+#include "shell/line_input.h"
 #include "state/program_state.h"
 #include "workspace/key_filters.h"
 
@@ -25,31 +25,18 @@ FundCurValInput::FundCurValInput(QWidget* workWindow)
                               this);
     prompt->setObjectName("Label1");
 
-    m_number = new QLineEdit(this);
-    m_number->setObjectName("CurVal");
-    m_number->installEventFilter(this);
-    paintBox(m_number, ProgramColour::Input);
-
-    m_accept = new QPushButton("&OK", this);
-    m_accept->setObjectName("Accept");
-    connect(m_accept, &QPushButton::clicked, this, [this] {
-        programState().dialogs.dialogAnswer = m_number->text();
-        accept();
-    });
-    auto* cancel = new QPushButton("&Cancel", this);
-    cancel->setObjectName("NoAccept");
-    connect(cancel, &QPushButton::clicked, this, &FundCurValInput::reject);
+    const LineInput input =
+        makeLineInput(this, {"CurVal", "Accept", "&OK", "NoAccept"},
+                      [](const QString& text) { programState().dialogs.dialogAnswer = text; });
+    m_number = input.line;
+    m_accept = input.accept;
 
     auto* row = new QHBoxLayout;
     row->addWidget(prompt);
     row->addWidget(m_number);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_accept);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
-    layout->addLayout(buttons);
+    layout->addLayout(input.buttons);
     m_number->setFocus();
 }
 

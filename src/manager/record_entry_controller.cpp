@@ -32,12 +32,6 @@ const QString FundNamePrompt =
 const QString AddFundCaption = QStringLiteral("&Add Fund Name");
 constexpr int ManagerInputs = 6;
 
-// Focus that goes to a popup or another window (a message box) comes back: not a visit.
-bool leavesTheWindow(const QFocusEvent* focus) {
-    return focus->reason() == Qt::PopupFocusReason ||
-           focus->reason() == Qt::ActiveWindowFocusReason;
-}
-
 bool isDateCharacter(QChar c) {
     return (c >= u'0' && c <= u'9') || c == u'/' || c == u'.' || c == u'-' || c == u' ';
 }
@@ -510,19 +504,13 @@ bool RecordEntryController::filterDateKeys(QEvent* event) {
         m_date->backspace();
         return true;
     }
-    const QString typed = key->text();
-    if (typed.isEmpty() || !typed.front().isPrint()) {
-        return false;  // caret movement and the like; a paste is refused by the box itself
-    }
-    // Control alone or with Shift makes a shortcut, which the box handles; AltGr (Control with
-    // Alt), Alt and Meta type their character, which must pass the date's own filter.
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::ControlModifier ||
-        modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    // Caret movement and shortcuts are the box's own (it refuses a paste itself); typed
+    // characters, with AltGr, Alt and Meta too, must pass the date's own filter.
+    if (!typesCharacter(key)) {
         return false;
     }
-    if (isDateCharacter(typed.front())) {
-        m_date->insert(typed.left(1));
+    if (isDateCharacter(key->text().front())) {
+        m_date->insert(key->text().left(1));
     } else {
         QApplication::beep();
     }

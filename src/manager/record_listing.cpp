@@ -14,10 +14,6 @@ const QString Heading2 = QStringLiteral(
 const QString Underscores = QString(96, u'_');
 const QString TotalLabel = QStringLiteral("Total:") + QString(25, u' ');
 
-QString field(Money value, const char* pattern, int width) {
-    return RSetField(FormatPattern(value, QString::fromLatin1(pattern)), width);
-}
-
 }  // namespace
 
 Money DivUnitValueOf(const TransactionRecord& record) {
@@ -52,18 +48,20 @@ QString ListFundRecords(const FundDatabase& database, int fund, const QLocale& l
         }
         ++number;
         // A record edited outside the program that does not match its type still shows its own.
-        text += shortNameOf(record.type) +
-                RSetField(FormatPattern(record.tradeDate, "Short Date", locale), 10) +
-                field(record.sharePrice, "###,###.0000", 12) +
-                field(record.shares, "###,###.0000", 12) + field(record.fees, "##,###.00", 11) +
-                field(DivUnitValueOf(record), "##,###.00", 11) +
-                field(record.cashDividend, "##,###.00", 11) +
-                field(record.bookValue, "####,,###.00", 13) +
-                RSetField(FormatPattern(number, "####"), 6) + LineBreak;
+        text += shortNameOf(record.type) + reportField(record.tradeDate, "Short Date", 10, locale) +
+                reportField(record.sharePrice, "###,###.0000", 12) +
+                reportField(record.shares, "###,###.0000", 12) +
+                reportField(record.fees, "##,###.00", 11) +
+                reportField(DivUnitValueOf(record), "##,###.00", 11) +
+                reportField(record.cashDividend, "##,###.00", 11) +
+                reportField(record.bookValue, "####,,###.00", 13) + reportField(number, "####", 6) +
+                LineBreak;
     }
-    text += Underscores + LineBreak + TotalLabel + field(totals.shares, "####,,###.0000", 13) +
-            field(totals.fees, "###,,###.00", 11) + field(totals.divUnitValue, "###,,###.00", 11) +
-            field(totals.cashDividend, "###,,###.00", 11) +
-            field(totals.bookValue, "####,,###.00", 13);
+    text += Underscores + LineBreak + TotalLabel +
+            reportField(totals.shares, "####,,###.0000", 13) +
+            reportField(totals.fees, "###,,###.00", 11) +
+            reportField(totals.divUnitValue, "###,,###.00", 11) +
+            reportField(totals.cashDividend, "###,,###.00", 11) +
+            reportField(totals.bookValue, "####,,###.00", 13);
     return text;
 }

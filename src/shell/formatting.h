@@ -28,6 +28,16 @@ QString ShortDateFormat(const QLocale& locale = QLocale());
 // Exactly `width` characters: padded with blanks on the left, or cut to the leftmost `width`.
 QString RSetField(const QString& text, int width);
 
+// One column of a report line: `value` in `pattern`, right-aligned in `width` characters.
+template <typename Value>
+QString reportField(const Value& value, const QString& pattern, int width) {
+    return RSetField(FormatPattern(value, pattern), width);
+}
+inline QString reportField(const QDate& date, const QString& pattern, int width,
+                           const QLocale& locale) {
+    return RSetField(FormatPattern(date, pattern, locale), width);
+}
+
 // A count joined to a label: a leading blank for a number that is not negative.
 QString LabelNumber(qint64 number);
 

@@ -11,6 +11,7 @@
 #include "shell/colours.h"
 #include "shell/dialog_placement.h"
 #include "shell/input_events.h"
+#include "shell/line_input.h"
 #include "state/program_state.h"
 
 namespace {
@@ -42,31 +43,19 @@ PrinterHeaderInput::PrinterHeaderInput(QWidget* workWindow, const QString& label
     prompt->setWordWrap(true);
     paintLabel(prompt, ProgramColour::Help);
 
-    m_line = new QLineEdit(this);
-    m_line->setObjectName("InFName");
+    const LineInput input = makeLineInput(
+        this,
+        {"InFName", "Acept",
+         acceptCaption.isEmpty() ? QStringLiteral("Continue &Printout") : acceptCaption, "NAcept"},
+        [](const QString& text) { programState().dialogs.inputDialogText = text; });
+    m_line = input.line;
     m_line->setValidator(new QuoteRemover(m_line));
-    m_line->installEventFilter(this);
-    paintBox(m_line, ProgramColour::Input);
+    m_accept = input.accept;
 
-    m_accept = new QPushButton(
-        acceptCaption.isEmpty() ? QStringLiteral("Continue &Printout") : acceptCaption, this);
-    m_accept->setObjectName("Acept");
-    connect(m_accept, &QPushButton::clicked, this, [this] {
-        programState().dialogs.inputDialogText = m_line->text();
-        accept();
-    });
-    auto* cancel = new QPushButton("&Cancel", this);
-    cancel->setObjectName("NAcept");
-    connect(cancel, &QPushButton::clicked, this, &PrinterHeaderInput::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_accept);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
     layout->addWidget(m_line);
-    layout->addLayout(buttons);
+    layout->addLayout(input.buttons);
     resize(360, 150);
     m_line->setFocus();
 }

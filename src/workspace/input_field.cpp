@@ -19,25 +19,6 @@ namespace {
 constexpr char16_t Backspace = 8;
 constexpr char16_t DeleteCharacter = 127;
 
-// Focus that goes to a popup menu or another window comes back to the same box: not a visit.
-bool leavesTheWindow(const QFocusEvent* event) {
-    return event->reason() == Qt::PopupFocusReason ||
-           event->reason() == Qt::ActiveWindowFocusReason;
-}
-
-// The keys the line edit itself would type: printable text, unless Control (alone or with Shift)
-// makes the key a shortcut. Alt, AltGr (Control with Alt) and Meta combinations type their
-// character too, so they must pass the key filters as well.
-bool typesCharacter(const QKeyEvent* event) {
-    const QString typed = event->text();
-    if (typed.isEmpty() || !typed.front().isPrint()) {
-        return false;
-    }
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    return modifiers != Qt::ControlModifier &&
-           modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
-}
-
 }  // namespace
 
 InputField::InputField(const QString& objectName, BoxFormat format, int storeIndex, QWidget* parent)
