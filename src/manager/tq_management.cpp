@@ -132,20 +132,31 @@ void TqManagement::openDatabase() {
     manager.chosenPath = database.databaseName();
     FileDirectory(this, m_fileFolder);
     if (manager.fileDialogMode != Cancelled) {
-        if (readTqdFile(manager.chosenPath, database)) {
-            // What was just read matches its file: nothing is unsaved.
-            database.setChangedFlag(0);
-            m_fileFolder = QFileInfo(manager.chosenPath).absolutePath();
-        } else {
-            ShowMessage(Message::FileNotReadable, this);
-            programState().work.reportTexts = {};
-        }
+        readDatabase(manager.chosenPath);
     }
     manager.fundValueTable =
         MoneyTable(ManagerState::FundValueRows, ManagerState::FundValueColumns);
     manager.fileDialogMode = Idle;
     manager.chosenPath.clear();
     m_tabs->setCurrentIndex(EntryTab);
+}
+
+void TqManagement::openFile(const QString& path) {
+    readDatabase(path);
+    m_tabs->setCurrentIndex(EntryTab);
+    showEntryPage();
+}
+
+void TqManagement::readDatabase(const QString& path) {
+    FundDatabase& database = fundDatabase();
+    if (readTqdFile(path, database)) {
+        // What was just read matches its file: nothing is unsaved.
+        database.setChangedFlag(0);
+        m_fileFolder = QFileInfo(path).absolutePath();
+    } else {
+        ShowMessage(Message::FileNotReadable, this);
+        programState().work.reportTexts = {};
+    }
 }
 
 void TqManagement::saveDatabase() {

@@ -18,11 +18,16 @@ public:
     // file tabs run their action and switch back to "Add - edit records".
     void ChangesSSTab2();
 
+    // Reads the database file at `path` as "Open file" does with the file chosen in its dialog,
+    // and shows the "Add - edit records" tab.
+    void openFile(const QString& path);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void openDatabase();
+    void readDatabase(const QString& path);
     void saveDatabase();
     void showEntryPage();
     // False (after telling the user and returning to tab 2) when there are no records to show.

@@ -8,6 +8,7 @@
 
 #include "manager/tq_management.h"
 #include "shell/currency_symbol_dialog.h"
+#include "shell/program_folder.h"
 #include "state/currency_setting.h"
 #include "state/program_state.h"
 #include "workspace/tq_invest.h"
@@ -16,9 +17,9 @@ TqStart::TqStart(QWidget* parent) : QWidget(parent) {
     setObjectName("TqStart");
     setWindowTitle("Fennimar");
 
-    // Relative file names resolve beside the program; if the folder cannot be entered the menu
-    // is shown all the same.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    // Relative file names resolve in the program's folder; if it cannot be entered the menu is
+    // shown all the same.
+    QDir::setCurrent(programFolder());
     programState().work.inputStore = std::vector<Money>(9);
     programState().currencySymbol = storedCurrencySymbol();
 
@@ -37,7 +38,7 @@ TqStart::TqStart(QWidget* parent) : QWidget(parent) {
     QPushButton* manager = addButton("StartStockMgmt", "Investment manager");
     QPushButton* calculations = addButton("StartCalc", "Calculations");
     connect(exit, &QPushButton::clicked, qApp, &QCoreApplication::quit);
-    connect(manager, &QPushButton::clicked, this, [this] { openWorkWindow(new TqManagement); });
+    connect(manager, &QPushButton::clicked, this, [this] { openInvestmentManager(); });
     connect(calculations, &QPushButton::clicked, this, [this] { openWorkWindow(new TqInvest); });
 
     auto* layout = new QVBoxLayout(this);
@@ -46,6 +47,14 @@ TqStart::TqStart(QWidget* parent) : QWidget(parent) {
     layout->addWidget(manager);
     layout->addWidget(calculations);
     setFixedWidth(260);
+}
+
+void TqStart::openInvestmentManager(const QString& databaseFile) {
+    auto* manager = new TqManagement;
+    openWorkWindow(manager);
+    if (!databaseFile.isEmpty()) {
+        manager->openFile(databaseFile);
+    }
 }
 
 void TqStart::openWorkWindow(QWidget* workWindow) {

@@ -9,6 +9,10 @@ class TqStart : public QWidget {
 public:
     explicit TqStart(QWidget* parent = nullptr);
 
+    // What "Investment manager" does; with a file named, the manager then reads that file as
+    // its "Open file" tab does with the file chosen there.
+    void openInvestmentManager(const QString& databaseFile = QString());
+
 private:
     void openWorkWindow(QWidget* workWindow);
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// What an installation holds, relative to its prefix, and what each file must be.
+struct InstalledFile {
+    enum Kind { Program, Text, Svg, Png };
+    QString path;
+    Kind kind = Text;
+    int pixels = 0;  // a PNG's width and height
+};
+
+inline QList<InstalledFile> installedFiles() {
+    const QString id = QStringLiteral(FENNIMAR_APP_ID);
+    QList<InstalledFile> files{
+        {"bin/fennimar", InstalledFile::Program},
+        {"share/fennimar/DtaSampl.TQD", InstalledFile::Text},
+        {"share/applications/" + id + ".desktop", InstalledFile::Text},
+        {"share/metainfo/" + id + ".metainfo.xml", InstalledFile::Text},
+        {"share/mime/packages/" + id + ".xml", InstalledFile::Text},
+        {"share/man/man1/fennimar.1", InstalledFile::Text},
+        {"share/icons/hicolor/scalable/apps/" + id + ".svg", InstalledFile::Svg},
+    };
+    for (int pixels : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString size = QString("%1x%1").arg(pixels);
+        files.append(
+            {"share/icons/hicolor/" + size + "/apps/" + id + ".png", InstalledFile::Png, pixels});
+    }
+    return files;
+}
