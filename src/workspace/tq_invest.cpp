@@ -8,8 +8,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "calculators/capital_required_frame.h"
 #include "calculators/compound_gain_frame.h"
 #include "calculators/invested_growth_frame.h"
+#include "calculators/pension_growth_frame.h"
 #include "shell/dialogs.h"
 #include "shell/report_font.h"
 #include "state/currency_setting.h"
@@ -20,8 +22,10 @@
 
 namespace {
 
+constexpr int PensionGrowthTab = 0;
 constexpr int InvestedGrowthTab = 2;
 constexpr int CompoundGainTab = 4;
+constexpr int CapitalRequiredTab = 5;
 
 const char* const TabCaptions[] = {"Pension growth", "Mortgage tables", "Invested growth",
                                    "Retired income", "Compound gain",   "Capital required"};
@@ -53,6 +57,8 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
     m_tabs->setUsesScrollButtons(false);  // all six tabs in view
     m_calculators[InvestedGrowthTab] = new InvestedGrowthFrame(m_results);
     m_calculators[CompoundGainTab] = new CompoundGainFrame(m_results);
+    m_calculators[PensionGrowthTab] = new PensionGrowthFrame(m_results);
+    m_calculators[CapitalRequiredTab] = new CapitalRequiredFrame(m_results);
     for (int tab = 0; tab < TabCount; ++tab) {
         // The calculators still to come show an empty frame.
         m_frames[tab] = m_calculators[tab] != nullptr ? m_calculators[tab] : new QFrame;
