@@ -1,7 +1,8 @@
-// Time of the heaviest calculator action: Invested growth with monthly contributions over 40 years
-// (480 periods), complete calculation. Measures the calculation with its report text alone, and the
-// whole "&Calculate" click in the workspace until the Results box shows the report (offscreen
-// unless QT_QPA_PLATFORM says otherwise). `--runs N` sets the number of timed runs (default 200).
+// Time of the heaviest calculator actions: Invested growth with monthly contributions over 40 years
+// (480 periods), complete calculation, and the 40-year tables of the other calculators. Measures
+// the Invested growth calculation with its report text alone, and for each the whole
+// "&Calculate" click in the workspace until the Results box shows the report (offscreen unless
+// QT_QPA_PLATFORM says otherwise). `--runs N` sets the number of timed runs (default 200).
 // Prints the median and the slowest run; fails when any run takes a frame (16 ms) or more.
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -69,30 +71,55 @@ Timing timeCore(int runs) {
     });
 }
 
-Timing timeClick(int runs) {
-    // The workspace opens on Invested growth.
+// One Calculate click in the workspace, timed until Results shows the report.
+struct ClickCase {
+    const char* what;
+    int tab;
+    const char* calculateButton;
+    std::function<void(TqInvest&)> prepare;
+    int reportLines;  // blocks of the Results text, to check the report was shown
+};
+
+Timing timeClick(int runs, const ClickCase& click) {
     TqInvest window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         return {-1, -1};
     }
+    window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(click.tab);
+    click.prepare(window);
     auto* results = window.findChild<QPlainTextEdit*>("Results");
-    auto* frequency = window.findChild<QComboBox*>("IGInMonthsYrs");
-    frequency->setCurrentText("Monthly");
-    setFortyYearsMonthly(programState().work);
-    auto* calculate = window.findChild<QPushButton*>("IGCalculate");
+    auto* calculate = window.findChild<QPushButton*>(click.calculateButton);
     const Timing timing = timeRuns(runs, [&] {
         QTest::mouseClick(calculate, Qt::LeftButton);
         // Lay out and paint the new text as the screen would.
         results->viewport()->repaint();
     });
-    // 8 input lines, heading, underline, 480 periods, underline, totals.
-    if (results->document()->blockCount() != 8 + 2 + 480 + 2 + 1) {
-        std::printf("Calculate did not show the 480-period report\n");
+    if (results->document()->blockCount() != click.reportLines) {
+        std::printf("%s: Calculate did not show the whole report\n", click.what);
         return {-1, -1};
     }
     return timing;
 }
+
+const ClickCase ClickCases[] = {
+    // 8 input lines, heading, underline, 480 periods, underline, totals.
+    {"Invested growth, 480 periods, Calculate click", 2, "IGCalculate",
+     [](TqInvest& window) {
+         window.findChild<QComboBox*>("IGInMonthsYrs")->setCurrentText("Monthly");
+         setFortyYearsMonthly(programState().work);
+     },
+     8 + 2 + 480 + 2 + 1},
+    // 8 input lines, an empty line, heading, underline, 40 years, underline, totals, an empty
+    // line and the pointer to the hidden column.
+    {"Pension growth, 40 years, Calculate click", 0, "PGCalculate",
+     [](TqInvest&) { programState().work.inputStore[8] = Money::fromInteger(40); },
+     9 + 2 + 40 + 2 + 2},
+    // 3 input lines, an empty line, heading, underline, 40 years, underline, totals.
+    {"Capital required, 40 years, Calculate click", 5, "CRCalculate",
+     [](TqInvest&) { programState().work.inputStore[3] = Money::fromInteger(40); },
+     4 + 2 + 40 + 2 + 1},
+};
 
 }  // namespace
 
@@ -108,6 +135,9 @@ int main(int argc, char** argv) {
         runs = std::max(1, arguments.at(at + 1).toInt());
     }
     const bool coreFast = report("Invested growth, 480 periods, core + report", timeCore(runs));
-    const bool clickFast = report("Invested growth, 480 periods, Calculate click", timeClick(runs));
-    return coreFast && clickFast ? 0 : 1;
+    bool clicksFast = true;
+    for (const ClickCase& click : ClickCases) {
+        clicksFast = report(click.what, timeClick(runs, click)) && clicksFast;
+    }
+    return coreFast && clicksFast ? 0 : 1;
 }
