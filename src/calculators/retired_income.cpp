@@ -75,7 +75,7 @@ std::optional<int> drawFixedAmount(const Inputs& inputs, MoneyTable& table) {
     if (yearly > value.toDouble()) {
         return std::nullopt;
     }
-    double carried = 0;  // the value after the last month, then raised for the next year's check
+    double carried = 0;  // the value after the last month, before it becomes Money
     double yearGrowth = 0;
     double totalGrowth = 0;
     Money totalWithdrawn;
@@ -95,11 +95,10 @@ std::optional<int> drawFixedAmount(const Inputs& inputs, MoneyTable& table) {
         runMonths(MonthsPerYear);
         storeRow(table, year, year, yearGrowth, Money::fromDouble(yearly), carried);
         totalWithdrawn = totalWithdrawn + yearly;
-        const double rise = monthly * increase;
         monthly = monthly * increase + monthly;
         yearly = yearly * increase + yearly;
-        carried += rise;
         ++year;
+        // A whole year only while the savings cover it: raising the amount adds nothing to them.
     } while (year <= LastYear && carried > yearly);
     double finalValue = carried;
     if (year <= LastYear) {

@@ -12,6 +12,7 @@
 #include "calculators/compound_gain_frame.h"
 #include "calculators/invested_growth_frame.h"
 #include "calculators/pension_growth_frame.h"
+#include "calculators/retired_income_frame.h"
 #include "shell/dialogs.h"
 #include "shell/report_font.h"
 #include "state/currency_setting.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int PensionGrowthTab = 0;
 constexpr int InvestedGrowthTab = 2;
+constexpr int RetiredIncomeTab = 3;
 constexpr int CompoundGainTab = 4;
 constexpr int CapitalRequiredTab = 5;
 
@@ -56,6 +58,7 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
     m_tabs->setObjectName("SSTab1");
     m_tabs->setUsesScrollButtons(false);  // all six tabs in view
     m_calculators[InvestedGrowthTab] = new InvestedGrowthFrame(m_results);
+    m_calculators[RetiredIncomeTab] = new RetiredIncomeFrame(m_results);
     m_calculators[CompoundGainTab] = new CompoundGainFrame(m_results);
     m_calculators[PensionGrowthTab] = new PensionGrowthFrame(m_results);
     m_calculators[CapitalRequiredTab] = new CapitalRequiredFrame(m_results);

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void drawDownRows();
     void totalsAreTheColumnSums_data();
     void totalsAreTheColumnSums();
+    void fixedAmountWithdrawsTheSavingsAndTheirGrowth_data();
     void fixedAmountWithdrawsTheSavingsAndTheirGrowth();
     void yearlyIncreaseRaisesTheIncome();
     void growthAboveTheWithdrawalStopsAfterFortyYears();
@@ -192,6 +193,22 @@ void TestRetiredIncome::wholeReport_data() {
                        "  2           .00      1,200.00           .00",
                        Underline,
                        "Tot           .00      2,400.00           .00"};
+    // The raised amount empties the savings in the third year: it takes the 10,800.00 left.
+    QTest::newRow("fixed amount, yearly increase")
+        << Figures{Withdrawal::FixedMonthlyAmount, 36000, 0, 1000, 10}
+        << RetiredIncomeBoxes{"   $36,000.00", "   .00%", "  $1,000.00", " 10.00%"}
+        << QStringList{"Starting value of investments:    $36,000.00",
+                       "Annual interest/growth rate:             .00%",
+                       "Monthly amount of cash withdrawn:  $1,000.00",
+                       "Increase annual income by:             10.00%",
+                       "",
+                       Heading,
+                       Underline,
+                       "  1           .00     12,000.00     24,000.00",
+                       "  2           .00     13,200.00     10,800.00",
+                       "  3           .00     10,800.00           .00",
+                       Underline,
+                       "Tot           .00     36,000.00           .00"};
 }
 
 void TestRetiredIncome::wholeReport() {
@@ -310,16 +327,39 @@ void TestRetiredIncome::totalsAreTheColumnSums() {
     QCOMPARE(totals.right(14), rows.last().right(14));
 }
 
+void TestRetiredIncome::fixedAmountWithdrawsTheSavingsAndTheirGrowth_data() {
+    QTest::addColumn<Figures>("figures");
+    QTest::addColumn<int>("years");
+    QTest::newRow("defaults") << FixedDefaults << 17;
+    QTest::newRow("3 % increase") << Figures{Withdrawal::FixedMonthlyAmount, 100000, 10, 1000, 3}
+                                  << 13;
+    // 10,800.00 left after two years lasts eight months of 1,210.00 and a part of the ninth.
+    QTest::newRow("10 % increase, no growth")
+        << Figures{Withdrawal::FixedMonthlyAmount, 36000, 0, 1000, 10} << 3;
+    // 800.00 left after two years, less than one month of 1,210.00: the third year takes it.
+    QTest::newRow("less than a month left")
+        << Figures{Withdrawal::FixedMonthlyAmount, 26000, 0, 1000, 10} << 3;
+}
+
 void TestRetiredIncome::fixedAmountWithdrawsTheSavingsAndTheirGrowth() {
-    setFigures(FixedDefaults);
+    QFETCH(Figures, figures);
+    QFETCH(int, years);
+    setFigures(figures);
 
     calculate();
 
-    const int totalsRow = 18;
+    QCOMPARE(yearLines().size(), years);
+    // What is drawn is what there was and what it earned, never more; no year ends below zero.
+    const int totalsRow = years + 1;
     const Money growth = m_work.workTable.at(totalsRow, 2);
     const Money withdrawn = m_work.workTable.at(totalsRow, 3);
-    QVERIFY2(std::fabs((withdrawn - growth - Money::fromInteger(100000)).toDouble()) < 0.001,
-             qPrintable(totalsLine()));
+    const Money start = Money::fromDouble(figures.startingValue);
+    // Within the rounding of each month's growth to Money.
+    QVERIFY2(std::fabs((withdrawn - growth - start).toDouble()) < 0.01, qPrintable(totalsLine()));
+    for (int year = 1; year <= years; ++year) {
+        QVERIFY(m_work.workTable.at(year, 4) >= Money());
+    }
+    QCOMPARE(m_work.workTable.at(years, 4), Money());
     QCOMPARE(m_work.workTable.at(totalsRow, 4), Money());
 }
 
