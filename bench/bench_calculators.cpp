@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
@@ -119,6 +120,17 @@ const ClickCase ClickCases[] = {
     {"Capital required, 40 years, Calculate click", 5, "CRCalculate",
      [](TqInvest&) { programState().work.inputStore[3] = Money::fromInteger(40); },
      4 + 2 + 40 + 2 + 1},
+    // A fixed 100.00 a month from 100,000.00 at 10 %, raised 3 % a year, outlasts the forty
+    // years: 480 months. 4 input lines, an empty line, heading, underline, 40 years, underline,
+    // totals.
+    {"Retired income, 40 years, Calculate click", 3, "RICalculate",
+     [](TqInvest& window) {
+         auto* fixedAmount = window.findChild<QRadioButton*>("RIWDrawalChoice_1");
+         QTest::mouseClick(fixedAmount, Qt::LeftButton, {}, QPoint(8, fixedAmount->height() / 2));
+         programState().work.inputStore[3] = Money::fromInteger(100);
+         programState().work.inputStore[4] = Money::fromInteger(3);
+     },
+     5 + 2 + 40 + 2 + 1},
 };
 
 }  // namespace
