@@ -111,7 +111,7 @@ CapitalRequiredDefaults capitalRequiredDefaults(CapitalTarget target) {
 CalculationOutcome calculateCapitalRequired(const CapitalRequiredBoxes& boxes,
                                             WorkWindowState& work, ChartHandOver& chart) {
     const auto target = CapitalTarget(work.calcOption);
-    work.helpShown = 0;
+    work.helpShown = HelpShown::No;
     work.reportTexts = {};
     work.workTable = MoneyTable(WorkWindowState::WorkRows, WorkWindowState::WorkColumns);
     const std::int16_t years = toInt16(work.inputStore.at(3));
@@ -162,7 +162,7 @@ CalculationOutcome calculateCapitalRequired(const CapitalRequiredBoxes& boxes,
 
 void showCapitalRequiredHelp(WorkWindowState& work, CapitalTarget target,
                              const QString& currencySymbol) {
-    work.helpShown = 1;
+    work.helpShown = HelpShown::Yes;
     work.reportTexts[1] =
         target == CapitalTarget::Income ? incomeHelp() : capitalHelp(currencySymbol);
 }

@@ -65,8 +65,8 @@ QString helpText(const QString& symbol) {
 CalculationOutcome calculateCompoundGain(const CompoundGainBoxes& boxes, WorkWindowState& work,
                                          ChartHandOver& chart) {
     // A help text on screen is not part of the report.
-    if (work.helpShown == 1) {
-        work.helpShown = 0;
+    if (work.helpShown == HelpShown::Yes) {
+        work.helpShown = HelpShown::No;
         work.reportTexts[1].clear();
         work.comparisonCount = 0;
     }
@@ -111,6 +111,6 @@ CalculationOutcome calculateCompoundGain(const CompoundGainBoxes& boxes, WorkWin
 }
 
 void showCompoundGainHelp(WorkWindowState& work, const QString& currencySymbol) {
-    work.helpShown = 1;
+    work.helpShown = HelpShown::Yes;
     work.reportTexts[1] = helpText(currencySymbol);
 }

@@ -159,8 +159,8 @@ CalculationOutcome calculateInvestedGrowth(const InvestedGrowthBoxes& boxes, boo
         report.clear();
         work.comparisonCount = 0;
     }
-    if (work.helpShown == 1) {
-        work.helpShown = 0;
+    if (work.helpShown == HelpShown::Yes) {
+        work.helpShown = HelpShown::No;
         report.clear();
         work.comparisonCount = 0;
     }
@@ -217,6 +217,6 @@ CalculationOutcome calculateInvestedGrowth(const InvestedGrowthBoxes& boxes, boo
 }
 
 void showInvestedGrowthHelp(WorkWindowState& work) {
-    work.helpShown = 1;
+    work.helpShown = HelpShown::Yes;
     work.reportTexts[1] = helpText();
 }

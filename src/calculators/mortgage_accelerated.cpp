@@ -151,8 +151,8 @@ CalculationOutcome appendMortgageBlock(const MortgageBlockTexts& texts,
                                        const QString& currencySymbol, WorkWindowState& work,
                                        ChartHandOver& chart) {
     // A help text on screen is not part of the report.
-    if (work.helpShown == 1) {
-        work.helpShown = 0;
+    if (work.helpShown == HelpShown::Yes) {
+        work.helpShown = HelpShown::No;
         work.reportTexts[1].clear();
         work.comparisonCount = 0;
     }
@@ -180,6 +180,6 @@ CalculationOutcome appendMortgageBlock(const MortgageBlockTexts& texts,
 }
 
 void showMortgageHelp(WorkWindowState& work) {
-    work.helpShown = 1;
+    work.helpShown = HelpShown::Yes;
     work.reportTexts[1] = helpText();
 }

@@ -157,6 +157,6 @@ CalculationOutcome calculatePensionGrowth(const PensionGrowthBoxes& boxes, WorkW
 }
 
 void showPensionGrowthHelp(WorkWindowState& work) {
-    work.helpShown = 1;
+    work.helpShown = HelpShown::Yes;
     work.reportTexts[1] = helpText();
 }

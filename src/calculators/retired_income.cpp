@@ -279,7 +279,7 @@ CalculationOutcome calculateRetiredIncome(const RetiredIncomeBoxes& boxes, WorkW
     work.workTable = std::move(table);
     work.reportTexts = {};
     work.reportTexts[1] = reportText(option, boxes, work.workTable, *years);
-    work.helpShown = 0;
+    work.helpShown = HelpShown::No;
     if (option == Withdrawal::AnnualPercentage) {
         chart.chartPointCount = toInt16(inputs.last);
         chart.chartSource = EndingBalanceChartSource;
@@ -295,7 +295,7 @@ CalculationOutcome calculateRetiredIncome(const RetiredIncomeBoxes& boxes, WorkW
 
 void showRetiredIncomeHelp(Withdrawal option, WorkWindowState& work,
                            const QString& currencySymbol) {
-    work.helpShown = 1;
+    work.helpShown = HelpShown::Yes;
     work.reportTexts[1] =
         option == Withdrawal::AnnualPercentage ? percentageHelp(currencySymbol) : fixedAmountHelp();
 }

@@ -56,7 +56,7 @@ QString withAsciiDigits(const QString& text) {
 
 }  // namespace
 
-QDate ReadEntryDate(const QString& text, const QLocale& locale) {
+QDate readEntryDate(const QString& text, const QLocale& locale) {
     // Some locales end their short form with a period; a trailing separator is not a fourth part.
     static const QRegularExpression edges(QStringLiteral("^\\s+|[\\s/.\\-]+$"));
     static const QRegularExpression separator(QStringLiteral("\\s*[/.\\-]\\s*|\\s+"));

@@ -9,4 +9,4 @@
 // (two digits fall in 1930..2029); and year-month-day with a four-digit year first. Digits of any
 // script count (some locales write their own). Anything else, an empty text included, gives an
 // invalid date.
-QDate ReadEntryDate(const QString& text, const QLocale& locale = QLocale());
+QDate readEntryDate(const QString& text, const QLocale& locale = QLocale());

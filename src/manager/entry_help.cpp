@@ -4,7 +4,7 @@
 
 #include "shell/formatting.h"
 
-QString EntryHelpText(const QString& todayText) {
+QString entryHelpText(const QString& todayText) {
     const QStringList lines{
         "On startup Funds: 0. Either use Open file tab to retrieve a database file from disk or",
         "create a new database. Click on Dn/Arrow beside Name of active Fund to see the list of",

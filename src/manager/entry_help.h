@@ -4,4 +4,4 @@
 
 // The help of the "Add - edit records" page. `todayText` is today's short date, shown in the six
 // sample entry lines.
-QString EntryHelpText(const QString& todayText);
+QString entryHelpText(const QString& todayText);

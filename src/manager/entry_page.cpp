@@ -141,8 +141,8 @@ void EntryPage::refresh(const QStringList& fundNames, int recordCount,
     m_controls.funds->setEditText(FundsPrompt);
     runHelp();
     m_todayText = FormatPattern(QDate::currentDate(), "Short Date");
-    m_controls.fundCount->setText("Funds: " + LabelNumber(fundNames.size()));
-    m_controls.recordCount->setText("Records: " + LabelNumber(recordCount));
+    m_controls.fundCount->setText("Funds: " + labelNumber(fundNames.size()));
+    m_controls.recordCount->setText("Records: " + labelNumber(recordCount));
     m_controls.databaseName->setText("Database: " + databaseName);
     m_controls.transType->clear();
     for (TransactionType type : TransactionTypesInListOrder) {
@@ -168,13 +168,13 @@ void EntryPage::toggleHelp() {
     }
     QString& help = programState().work.reportTexts[2];
     m_help->setText(CloseHelpCaption);
-    help = EntryHelpText(m_todayText);
+    help = entryHelpText(m_todayText);
     m_controls.results->setPlainText(help);
 }
 
 void EntryPage::print() {
     if (m_controls.results->toPlainText().isEmpty()) {
-        ShowMessage(Message::NoDataToPrint, window());
+        showMessage(Message::NoDataToPrint, window());
         return;
     }
     PrintReport(window());

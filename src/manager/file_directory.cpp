@@ -4,14 +4,9 @@
 
 #include "state/program_state.h"
 
-namespace {
-constexpr int OpenRequested = 1;
-constexpr int Cancelled = 9;
-}  // namespace
-
 void FileDirectory(QWidget* parent, const QString& folder) {
     ManagerState& manager = programState().manager;
-    const bool opening = manager.fileDialogMode == OpenRequested;
+    const bool opening = manager.fileDialogMode == FileDialogMode::Open;
     // Qt's own dialog, so that it looks the same everywhere and can be driven by keys.
     QFileDialog dialog(parent, opening ? "Open file" : "Save file", folder);
     dialog.setObjectName("CMDialog1");
@@ -30,7 +25,7 @@ void FileDirectory(QWidget* parent, const QString& folder) {
     dialog.selectFile(manager.chosenPath);
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        manager.fileDialogMode = Cancelled;
+        manager.fileDialogMode = FileDialogMode::Cancelled;
         manager.chosenPath.clear();
         return;
     }

@@ -16,7 +16,7 @@
 #include "workspace/key_filters.h"
 
 FundCurValInput::FundCurValInput(QWidget* workWindow)
-    : QDialog(workWindow), m_correcting(programState().manager.editMode == 1) {
+    : QDialog(workWindow), m_correcting(programState().manager.editMode == EditMode::Correcting) {
     setObjectName("FundCurValInput");
     setWindowTitle("Input ");
 
@@ -47,7 +47,7 @@ void FundCurValInput::reject() {
 
 void FundCurValInput::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    PlaceOverWorkWindow(this, parentWidget(), PlacedDialog::RecordNumberInput);
+    placeOverWorkWindow(this, parentWidget(), PlacedDialog::RecordNumberInput);
 }
 
 bool FundCurValInput::keyPassesFilter(QChar key) const {
@@ -66,14 +66,14 @@ bool FundCurValInput::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             // After the line edit's own focus handling, which a click would end by deselecting.
             QMetaObject::invokeMethod(m_number, &QLineEdit::selectAll, Qt::QueuedConnection);
-            EmptyClipboard();
+            emptyClipboard();
             break;
         case QEvent::FocusOut:
-            EmptyClipboard();
+            emptyClipboard();
             break;
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (IsEnterKey(key)) {
+            if (isEnterKey(key)) {
                 m_accept->setFocus(Qt::TabFocusReason);
                 return true;
             }
@@ -92,7 +92,7 @@ bool FundCurValInput::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-QString AskRecordNumber(QWidget* workWindow) {
+QString askRecordNumber(QWidget* workWindow) {
     programState().dialogs.dialogAnswer.clear();
     FundCurValInput(workWindow).exec();
     return programState().dialogs.dialogAnswer;

@@ -27,4 +27,4 @@ private:
 };
 
 // Shows FundCurValInput modally over the work window and returns DialogAnswer.
-QString AskRecordNumber(QWidget* workWindow);
+QString askRecordNumber(QWidget* workWindow);

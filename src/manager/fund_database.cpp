@@ -24,7 +24,7 @@ QString FundDatabase::fundNumberText(int row) const {
     if (row == AllRecordsRow) {
         return QString::number(AllRecordsRow);
     }
-    return row >= 1 && row <= m_fundCount ? LabelNumber(row) : QString();
+    return row >= 1 && row <= m_fundCount ? labelNumber(row) : QString();
 }
 
 bool FundDatabase::addFund(const QString& name) {

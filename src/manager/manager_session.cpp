@@ -19,7 +19,7 @@ void discardData() {
 }
 }  // namespace
 
-void StartManagerSession() {
+void startManagerSession() {
     discardData();
     WorkWindowState& work = programState().work;
     work.inputStore.assign(ManagerInputs, Money());
@@ -28,15 +28,15 @@ void StartManagerSession() {
     programState().dialogs.dialogAnchor = 2;
 }
 
-bool HasUnsavedRecords(const FundDatabase& database) {
+bool hasUnsavedRecords(const FundDatabase& database) {
     return database.changedFlag() == 1 && database.recordCount() != 0;
 }
 
-void EndManagerSession() {
+void endManagerSession() {
     discardData();
 }
 
-QStringList FundNames(const FundDatabase& database) {
+QStringList fundNamesOf(const FundDatabase& database) {
     QStringList names;
     for (int row = 1; row <= database.fundCount(); ++row) {
         names << database.fundName(row);
@@ -44,7 +44,7 @@ QStringList FundNames(const FundDatabase& database) {
     return names;
 }
 
-QStringList PrepareCurrentValues(const FundDatabase& database) {
+QStringList prepareCurrentValues(const FundDatabase& database) {
     MoneyTable& table = programState().manager.fundValueTable;
     if (table.at(1, TypedPriceColumn).isZero() || database.changedFlag() == 1) {
         table = MoneyTable(ManagerState::FundValueRows, ManagerState::FundValueColumns);

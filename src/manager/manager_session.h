@@ -9,18 +9,18 @@ class FundDatabase;
 
 // The load: an empty database, the manager's InputStore of six zeros, empty report texts, a fresh
 // entry state and fund value table.
-void StartManagerSession();
+void startManagerSession();
 
 // Whether leaving must first ask about saving: records exist that changed since the last save.
-bool HasUnsavedRecords(const FundDatabase& database);
+bool hasUnsavedRecords(const FundDatabase& database);
 
 // The exit: the database and everything the manager kept is discarded.
-void EndManagerSession();
+void endManagerSession();
 
 // The names of funds 1..FundCount in row order.
-QStringList FundNames(const FundDatabase& database);
+QStringList fundNamesOf(const FundDatabase& database);
 
 // The refresh of the Current value tab: typed prices survive unless the records changed since
 // the last save (or no first price was typed); every computed column is emptied. Returns the
 // price text of each fund for its box.
-QStringList PrepareCurrentValues(const FundDatabase& database);
+QStringList prepareCurrentValues(const FundDatabase& database);

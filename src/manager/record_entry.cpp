@@ -13,7 +13,7 @@ Message ValidateEntry(const EntryRow& row, bool correcting, const QLocale& local
     }
     // The date box refuses an unreadable date when it is left, but a row can be stored without
     // leaving it; an unreadable date must never reach a record.
-    if (!ReadEntryDate(row.dateText, locale).isValid()) {
+    if (!readEntryDate(row.dateText, locale).isValid()) {
         return Message::CorrectDateFormat;
     }
     if (!valuesFitType(*row.type, row.price, row.shares, row.fees, row.cashDividend)) {
@@ -42,7 +42,7 @@ Message StoreEntry(FundDatabase& database, const EntryRow& row, int fund, int co
     }
     record.fundNumber = std::int16_t(fund);
     record.type = correcting ? record.type : *row.type;
-    record.tradeDate = ReadEntryDate(row.dateText, locale);
+    record.tradeDate = readEntryDate(row.dateText, locale);
     record.sharePrice = row.price;
     record.fees = row.fees;
     record.cashDividend = row.cashDividend;
@@ -60,7 +60,7 @@ Message StoreEntry(FundDatabase& database, const EntryRow& row, int fund, int co
         if (!stored) {
             return correcting ? Message::NotAValidRecordNumber : Message::ActiveFundNotChosen;
         }
-        TotalsOfFund(changed, fund);
+        totalsOfFund(changed, fund);
     } catch (const OverflowError&) {
         return Message::WrongOrMissingEntry;
     }
@@ -68,7 +68,7 @@ Message StoreEntry(FundDatabase& database, const EntryRow& row, int fund, int co
     return Message::None;
 }
 
-EntryRow CorrectionRowOf(const TransactionRecord& record, const QLocale& locale) {
+EntryRow correctionRowOf(const TransactionRecord& record, const QLocale& locale) {
     EntryRow row;
     row.type = record.type;
     row.dateText = FormatPattern(record.tradeDate, "Short Date", locale);
@@ -79,7 +79,7 @@ EntryRow CorrectionRowOf(const TransactionRecord& record, const QLocale& locale)
     return row;
 }
 
-FundRecordChoice FindFundRecord(const FundDatabase& database, int fund, const QString& typed) {
+FundRecordChoice findFundRecord(const FundDatabase& database, int fund, const QString& typed) {
     FundRecordChoice choice;
     try {
         choice.number = toInt16(ReadNumber(typed));
@@ -90,7 +90,7 @@ FundRecordChoice FindFundRecord(const FundDatabase& database, int fund, const QS
     return choice;
 }
 
-AddFundResult AddFund(FundDatabase& database, const QString& answer) {
+AddFundResult addFundNamed(FundDatabase& database, const QString& answer) {
     if (answer.isEmpty() || answer == QLatin1String("1")) {
         return AddFundResult::NothingTyped;
     }

@@ -28,7 +28,7 @@ Message StoreEntry(FundDatabase& database, const EntryRow& row, int fund, int co
 
 // The entry row that shows a record to correct: the figures as the user typed them (shares
 // positive again) and the date in its short form.
-EntryRow CorrectionRowOf(const TransactionRecord& record, const QLocale& locale = QLocale());
+EntryRow correctionRowOf(const TransactionRecord& record, const QLocale& locale = QLocale());
 
 // The record that a typed record number names among the records of `fund` in date order. The
 // number is rounded to a whole one, halves to even (2.5 names record 2, 3.5 record 4).
@@ -36,8 +36,8 @@ struct FundRecordChoice {
     int slot = 0;    // 0: the text names no record of the fund
     int number = 0;  // the rounded record number
 };
-FundRecordChoice FindFundRecord(const FundDatabase& database, int fund, const QString& typed);
+FundRecordChoice findFundRecord(const FundDatabase& database, int fund, const QString& typed);
 
 // The answer of the fund-name dialog: "1" (cancelled) and an empty name add nothing.
 enum class AddFundResult { Added, NothingTyped, LimitReached };
-AddFundResult AddFund(FundDatabase& database, const QString& answer);
+AddFundResult addFundNamed(FundDatabase& database, const QString& answer);

@@ -95,14 +95,14 @@ void RecordEntryController::addFund() {
         return;
     }
     ManagerState& manager = programState().manager;
-    manager.editMode = 0;
-    const QString name = AskLine(m_page->window(), FundNamePrompt, AddFundCaption);
+    manager.editMode = EditMode::None;
+    const QString name = askLine(m_page->window(), FundNamePrompt, AddFundCaption);
     FundDatabase& database = fundDatabase();
-    switch (AddFund(database, name)) {
+    switch (addFundNamed(database, name)) {
         case AddFundResult::NothingTyped:
             return;
         case AddFundResult::LimitReached:
-            ShowMessage(Message::FundLimit, m_page->window());
+            showMessage(Message::FundLimit, m_page->window());
             return;
         case AddFundResult::Added:
             break;
@@ -125,7 +125,8 @@ void RecordEntryController::chooseFund() {
             manager.activeFund = manager.listedFund = std::int16_t(fund);
         }
     }
-    manager.editRecord = manager.editMode = 0;
+    manager.editRecord = 0;
+    manager.editMode = EditMode::None;
     showValueBoxes();
     disableEntryBoxes();
     clearEntryRow();
@@ -135,7 +136,7 @@ void RecordEntryController::chooseFund() {
 void RecordEntryController::chooseType() {
     ManagerState& manager = programState().manager;
     if (manager.listedFund == 0) {
-        ShowMessage(Message::ActiveFundNotChosen, m_page->window());
+        showMessage(Message::ActiveFundNotChosen, m_page->window());
         m_transType->setCurrentIndex(-1);
         m_transType->clearEditText();
         m_funds->setFocus(Qt::OtherFocusReason);
@@ -144,7 +145,8 @@ void RecordEntryController::chooseType() {
     for (InputField* box : {m_date, m_price, m_shares, m_fees, m_cashDividend}) {
         box->clear();
     }
-    manager.editRecord = manager.editMode = 0;
+    manager.editRecord = 0;
+    manager.editMode = EditMode::None;
     programState().work.inputStore.assign(ManagerInputs, Money());
     m_type = typeFromDisplayName(m_transType->currentText());
     enableEntryBoxes();
@@ -162,10 +164,10 @@ bool RecordEntryController::activeFundConfirmed() {
     }
     // While a correction is pending, another fund in the list means the record number is wrong.
     ManagerState& manager = programState().manager;
-    ShowMessage(
-        manager.editMode != 0 ? Message::NotAValidRecordNumber : Message::ActiveFundNotChosen,
-        m_page->window());
-    manager.editMode = 0;
+    showMessage(manager.editMode != EditMode::None ? Message::NotAValidRecordNumber
+                                                   : Message::ActiveFundNotChosen,
+                m_page->window());
+    manager.editMode = EditMode::None;
     return false;
 }
 
@@ -189,7 +191,7 @@ void RecordEntryController::addRecord() {
     row.shares = store.at(2);
     row.fees = store.at(3);
     row.cashDividend = store.at(4);
-    const int correctedSlot = manager.editMode == 1 ? manager.editRecord : 0;
+    const int correctedSlot = manager.editMode == EditMode::Correcting ? manager.editRecord : 0;
 
     Message refusal = Message::None;
     {
@@ -199,7 +201,7 @@ void RecordEntryController::addRecord() {
     if (refusal == Message::CorrectDateFormat) {
         refuseDate();
     } else if (refusal != Message::None) {
-        ShowMessage(refusal, m_page->window());
+        showMessage(refusal, m_page->window());
     }
     if (isRowRefusal(refusal) && correctedSlot == 0) {
         manager.editRecord = 0;
@@ -212,7 +214,8 @@ void RecordEntryController::addRecord() {
     }
     showValueBoxes();
     clearEntryRow();
-    manager.editRecord = manager.editMode = 0;
+    manager.editRecord = 0;
+    manager.editMode = EditMode::None;
 }
 
 void RecordEntryController::correctRecord() {
@@ -220,24 +223,25 @@ void RecordEntryController::correctRecord() {
         return;
     }
     ManagerState& manager = programState().manager;
-    manager.editMode = 1;
-    const QString answer = AskRecordNumber(m_page->window());
+    manager.editMode = EditMode::Correcting;
+    const QString answer = askRecordNumber(m_page->window());
     if (answer.isEmpty()) {
-        manager.editMode = 0;
+        manager.editMode = EditMode::None;
         return;
     }
     const FundDatabase& database = fundDatabase();
-    const FundRecordChoice choice = FindFundRecord(database, manager.activeFund, answer);
+    const FundRecordChoice choice = findFundRecord(database, manager.activeFund, answer);
     if (choice.slot == 0) {
-        ShowMessage(Message::NotAValidRecordNumber, m_page->window());
+        showMessage(Message::NotAValidRecordNumber, m_page->window());
         programState().dialogs.recordNumberText.clear();
-        manager.editRecord = manager.editMode = 0;
+        manager.editRecord = 0;
+        manager.editMode = EditMode::None;
         return;
     }
     manager.editRecord = std::int16_t(choice.slot);
     programState().dialogs.recordNumberText = QString::number(choice.number);
 
-    const EntryRow row = CorrectionRowOf(database.record(choice.slot));
+    const EntryRow row = correctionRowOf(database.record(choice.slot));
     m_type = row.type;
     m_transType->setCurrentIndex(m_transType->findText(displayNameOf(*row.type)));
     m_transType->setEnabled(false);
@@ -264,19 +268,19 @@ void RecordEntryController::deleteRecord() {
     ManagerState& manager = programState().manager;
     DialogHandOver& dialogs = programState().dialogs;
     if (!activeFundShown()) {
-        ShowMessage(Message::ActiveFundNotChosen, m_page->window());
+        showMessage(Message::ActiveFundNotChosen, m_page->window());
         return;
     }
     const bool fundIsEmpty = fundDatabase().fundRecordCount(manager.activeFund) == 0;
     if (!fundIsEmpty) {
-        manager.editMode = 0;
-        const QString answer = AskRecordNumber(m_page->window());
+        manager.editMode = EditMode::None;
+        const QString answer = askRecordNumber(m_page->window());
         if (answer.isEmpty()) {
             return;
         }
-        const FundRecordChoice choice = FindFundRecord(fundDatabase(), manager.activeFund, answer);
+        const FundRecordChoice choice = findFundRecord(fundDatabase(), manager.activeFund, answer);
         if (choice.slot == 0) {
-            ShowMessage(Message::NotAValidRecordNumber, m_page->window());
+            showMessage(Message::NotAValidRecordNumber, m_page->window());
             dialogs.recordNumberText.clear();
             manager.editRecord = 0;
             return;
@@ -284,7 +288,7 @@ void RecordEntryController::deleteRecord() {
         manager.editRecord = std::int16_t(choice.slot);
         dialogs.recordNumberText = QString::number(choice.number);
     }
-    if (!AskQuestion(fundIsEmpty ? Question::DeleteFund : Question::DeleteRecord,
+    if (!askQuestion(fundIsEmpty ? Question::DeleteFund : Question::DeleteRecord,
                      m_page->window())) {
         dialogs.recordNumberText.clear();
         manager.editRecord = 0;
@@ -304,7 +308,7 @@ void RecordEntryController::deleteChosenRecord() {
         fundDatabase().removeRecord(manager.editRecord);
     }
     showCounts();
-    manager.editMode = 0;
+    manager.editMode = EditMode::None;
     programState().dialogs.recordNumberText.clear();
     manager.editRecord = 0;
     listFundRecords();
@@ -318,7 +322,7 @@ void RecordEntryController::deleteActiveFund() {
         database.removeFund(manager.activeFund);
     }
     m_funds->clear();
-    m_funds->addItems(FundNames(database));
+    m_funds->addItems(fundNamesOf(database));
     m_funds->setCurrentIndex(-1);
     m_funds->clearEditText();
     showCounts();
@@ -419,7 +423,7 @@ void RecordEntryController::listFundRecords() {
         work.reportTexts[1] = ListFundRecords(fundDatabase(), manager.listedFund);
     } catch (const OverflowError&) {
         // Only a file edited elsewhere holds figures whose totals do not fit.
-        ShowMessage(Message::WrongOrMissingEntry, m_page->window());
+        showMessage(Message::WrongOrMissingEntry, m_page->window());
         return;
     }
     m_results->setPlainText(work.reportTexts[1]);
@@ -427,8 +431,8 @@ void RecordEntryController::listFundRecords() {
 
 void RecordEntryController::showCounts() {
     const FundDatabase& database = fundDatabase();
-    m_fundCount->setText("Funds: " + LabelNumber(database.fundCount()));
-    m_recordCount->setText("Records: " + LabelNumber(database.recordCount()));
+    m_fundCount->setText("Funds: " + labelNumber(database.fundCount()));
+    m_recordCount->setText("Records: " + labelNumber(database.recordCount()));
 }
 
 bool RecordEntryController::eventFilter(QObject* watched, QEvent* event) {
@@ -452,7 +456,7 @@ bool RecordEntryController::filterListKeys(QComboBox* list, QEvent* event) {
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (IsEnterKey(key)) {
+    if (isEnterKey(key)) {
         (list == m_funds ? static_cast<QWidget*>(m_transType) : m_date)
             ->setFocus(Qt::TabFocusReason);
         return true;
@@ -490,7 +494,7 @@ bool RecordEntryController::filterDateKeys(QEvent* event) {
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (IsEnterKey(key)) {
+    if (isEnterKey(key)) {
         if (m_type == TransactionType::CashDividend) {
             m_cashDividend->setFocus(Qt::TabFocusReason);
         } else if (m_type == TransactionType::FeeCash) {
@@ -523,7 +527,7 @@ bool RecordEntryController::settleDate() {
     }
     m_dateCheckPending = false;
     // A row put away in the meantime (another tab, a cleared row) has nothing left to check.
-    if (!m_date->isVisible() || !m_date->isEnabled() || ReadEntryDate(m_date->text()).isValid()) {
+    if (!m_date->isVisible() || !m_date->isEnabled() || readEntryDate(m_date->text()).isValid()) {
         return true;
     }
     refuseDate();
@@ -531,7 +535,7 @@ bool RecordEntryController::settleDate() {
 }
 
 void RecordEntryController::refuseDate() {
-    ShowMessage(Message::CorrectDateFormat, m_page->window());
+    showMessage(Message::CorrectDateFormat, m_page->window());
     m_date->setText(FormatPattern(QDate::currentDate(), "Short Date"));
     m_date->setFocus(Qt::OtherFocusReason);
 }

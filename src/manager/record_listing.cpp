@@ -16,20 +16,20 @@ const QString TotalLabel = QStringLiteral("Total:") + QString(25, u' ');
 
 }  // namespace
 
-Money DivUnitValueOf(const TransactionRecord& record) {
+Money divUnitValueOf(const TransactionRecord& record) {
     const bool sharesOnly =
         record.type == TransactionType::DividendShares || record.type == TransactionType::UnitFee;
     return sharesOnly ? record.sharePrice * record.shares : Money();
 }
 
-FundTotals TotalsOfFund(const FundDatabase& database, int fund) {
+FundTotals totalsOfFund(const FundDatabase& database, int fund) {
     FundTotals totals;
     for (int slot = 1; slot <= database.recordCount(); ++slot) {
         const TransactionRecord& record = database.record(slot);
         if (record.fundNumber == fund) {
             totals.shares += record.shares;
             totals.fees += record.fees;
-            totals.divUnitValue += DivUnitValueOf(record);
+            totals.divUnitValue += divUnitValueOf(record);
             totals.cashDividend += record.cashDividend;
             totals.bookValue += record.bookValue;
         }
@@ -39,7 +39,7 @@ FundTotals TotalsOfFund(const FundDatabase& database, int fund) {
 
 QString ListFundRecords(const FundDatabase& database, int fund, const QLocale& locale) {
     QString text = Heading1 + LineBreak + Heading2 + LineBreak + Underscores + LineBreak;
-    const FundTotals totals = TotalsOfFund(database, fund);
+    const FundTotals totals = totalsOfFund(database, fund);
     int number = 0;
     for (int slot = 1; slot <= database.recordCount(); ++slot) {
         const TransactionRecord& record = database.record(slot);
@@ -52,7 +52,7 @@ QString ListFundRecords(const FundDatabase& database, int fund, const QLocale& l
                 reportField(record.sharePrice, "###,###.0000", 12) +
                 reportField(record.shares, "###,###.0000", 12) +
                 reportField(record.fees, "##,###.00", 11) +
-                reportField(DivUnitValueOf(record), "##,###.00", 11) +
+                reportField(divUnitValueOf(record), "##,###.00", 11) +
                 reportField(record.cashDividend, "##,###.00", 11) +
                 reportField(record.bookValue, "####,,###.00", 13) + reportField(number, "####", 6) +
                 LineBreak;

@@ -10,14 +10,14 @@ struct TransactionRecord;
 
 // Price times shares for Dividend Shares and Unit Fee records (negative for Unit Fee), else 0:
 // shares received or given up that move no cash. Throws OverflowError beyond the Money range.
-Money DivUnitValueOf(const TransactionRecord& record);
+Money divUnitValueOf(const TransactionRecord& record);
 
 // The sums of the totals line over the records of one fund. Throws OverflowError when a sum
 // leaves the Money range.
 struct FundTotals {
     Money shares, fees, divUnitValue, cashDividend, bookValue;
 };
-FundTotals TotalsOfFund(const FundDatabase& database, int fund);
+FundTotals totalsOfFund(const FundDatabase& database, int fund);
 
 // The record listing of one fund for the entry page: two heading lines, underscores, one line per
 // record in date order numbered within the fund, underscores and the totals line, which has no

@@ -21,7 +21,6 @@
 
 namespace {
 enum Tab { OpenTab, SaveTab, EntryTab, DisplayTab, CurrentValueTab };
-enum FileDialogMode { Idle = 0, OpenRequested = 1, SaveRequested = 2, Cancelled = 9 };
 }  // namespace
 
 TqManagement::TqManagement(QWidget* parent)
@@ -34,7 +33,7 @@ TqManagement::TqManagement(QWidget* parent)
     setObjectName("TqManagement");
     setWindowTitle("Investment manager");
     setAttribute(Qt::WA_DeleteOnClose);
-    StartManagerSession();
+    startManagerSession();
 
     m_tabs->setObjectName("SSTab2");
     auto addFrame = [this](QWidget* frame, const QString& caption) {
@@ -87,13 +86,13 @@ void TqManagement::ChangesSSTab2() {
             break;
         case DisplayTab:
             if (recordsExist()) {
-                m_display->refresh(FundNames(database));
+                m_display->refresh(fundNamesOf(database));
                 programState().manager.activeFund = database.fundCount();
             }
             break;
         case CurrentValueTab:
             if (recordsExist()) {
-                m_currentValue->refresh(FundNames(database), PrepareCurrentValues(database));
+                m_currentValue->refresh(fundNamesOf(database), prepareCurrentValues(database));
             }
             break;
     }
@@ -101,7 +100,7 @@ void TqManagement::ChangesSSTab2() {
 
 void TqManagement::showEntryPage() {
     const FundDatabase& database = fundDatabase();
-    m_entry->refresh(FundNames(database), database.recordCount(), database.databaseName());
+    m_entry->refresh(fundNamesOf(database), database.recordCount(), database.databaseName());
     ManagerState& manager = programState().manager;
     manager.listedFund = 0;
     manager.editRecord = 0;
@@ -111,7 +110,7 @@ bool TqManagement::recordsExist() {
     if (fundDatabase().recordCount() != 0) {
         return true;
     }
-    ShowMessage(Message::NoRecords, this);
+    showMessage(Message::NoRecords, this);
     m_tabs->setCurrentIndex(EntryTab);
     return false;
 }
@@ -121,22 +120,22 @@ void TqManagement::openDatabase() {
     FundDatabase& database = fundDatabase();
     // Opening replaces the records in memory, so unsaved ones are asked about first, as on
     // leaving: the user can go back and save them instead of losing them without a word.
-    if (HasUnsavedRecords(database)) {
+    if (hasUnsavedRecords(database)) {
         programState().dialogs.databaseName = database.databaseName();
-        if (AskQuestion(Question::GoBackAndSave, this)) {
+        if (askQuestion(Question::GoBackAndSave, this)) {
             m_tabs->setCurrentIndex(EntryTab);
             return;
         }
     }
-    manager.fileDialogMode = OpenRequested;
+    manager.fileDialogMode = FileDialogMode::Open;
     manager.chosenPath = database.databaseName();
     FileDirectory(this, m_fileFolder);
-    if (manager.fileDialogMode != Cancelled) {
+    if (manager.fileDialogMode != FileDialogMode::Cancelled) {
         readDatabase(manager.chosenPath);
     }
     manager.fundValueTable =
         MoneyTable(ManagerState::FundValueRows, ManagerState::FundValueColumns);
-    manager.fileDialogMode = Idle;
+    manager.fileDialogMode = FileDialogMode::Idle;
     manager.chosenPath.clear();
     m_tabs->setCurrentIndex(EntryTab);
 }
@@ -154,7 +153,7 @@ void TqManagement::readDatabase(const QString& path) {
         database.setChangedFlag(0);
         m_fileFolder = QFileInfo(path).absolutePath();
     } else {
-        ShowMessage(Message::FileNotReadable, this);
+        showMessage(Message::FileNotReadable, this);
         programState().work.reportTexts = {};
     }
 }
@@ -163,33 +162,33 @@ void TqManagement::saveDatabase() {
     ManagerState& manager = programState().manager;
     FundDatabase& database = fundDatabase();
     if (database.recordCount() == 0) {
-        ShowMessage(Message::NoRecords, this);
+        showMessage(Message::NoRecords, this);
     } else {
-        manager.fileDialogMode = SaveRequested;
+        manager.fileDialogMode = FileDialogMode::Save;
         manager.chosenPath = database.databaseName();
         FileDirectory(this, m_fileFolder);
-        if (manager.fileDialogMode != Cancelled) {
+        if (manager.fileDialogMode != FileDialogMode::Cancelled) {
             if (writeTqdFile(manager.chosenPath, database)) {
                 m_fileFolder = QFileInfo(manager.chosenPath).absolutePath();
             } else {
-                ShowMessage(Message::BadFilename, this);
+                showMessage(Message::BadFilename, this);
             }
         }
     }
-    manager.fileDialogMode = Idle;
+    manager.fileDialogMode = FileDialogMode::Idle;
     manager.chosenPath.clear();
     m_tabs->setCurrentIndex(EntryTab);
 }
 
 void TqManagement::closeEvent(QCloseEvent* event) {
     const FundDatabase& database = fundDatabase();
-    if (HasUnsavedRecords(database)) {
+    if (hasUnsavedRecords(database)) {
         programState().dialogs.databaseName = database.databaseName();
-        if (AskQuestion(Question::GoBackAndSave, this)) {
+        if (askQuestion(Question::GoBackAndSave, this)) {
             event->ignore();
             return;
         }
     }
-    EndManagerSession();
+    endManagerSession();
     event->accept();
 }

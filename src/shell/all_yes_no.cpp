@@ -14,7 +14,7 @@ AllYesNo::AllYesNo(QWidget* workWindow) : QDialog(workWindow) {
     setObjectName("AllYesNo");
     setWindowTitle("Help");
 
-    auto* question = new QLabel(QuestionText(programState().dialogs.questionNumber), this);
+    auto* question = new QLabel(questionText(programState().dialogs.questionNumber), this);
     question->setObjectName("Label1");
     // Question 3 carries a file name: shown as written, never read as markup.
     question->setTextFormat(Qt::PlainText);
@@ -43,5 +43,5 @@ AllYesNo::AllYesNo(QWidget* workWindow) : QDialog(workWindow) {
 
 void AllYesNo::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    PlaceOverWorkWindow(this, parentWidget(), PlacedDialog::Question);
+    placeOverWorkWindow(this, parentWidget(), PlacedDialog::Question);
 }

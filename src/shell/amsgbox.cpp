@@ -14,7 +14,7 @@ AMsgbox::AMsgbox(QWidget* workWindow) : QDialog(workWindow) {
     setObjectName("AMsgbox");
     setWindowTitle("Help");
 
-    auto* text = new QPlainTextEdit(MessageText(programState().dialogs.messageNumber), this);
+    auto* text = new QPlainTextEdit(messageText(programState().dialogs.messageNumber), this);
     text->setObjectName("TextMsg");
     text->setReadOnly(true);
     paintBox(text, ProgramColour::Help);
@@ -36,5 +36,5 @@ AMsgbox::AMsgbox(QWidget* workWindow) : QDialog(workWindow) {
 
 void AMsgbox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    PlaceOverWorkWindow(this, parentWidget(), PlacedDialog::Message);
+    placeOverWorkWindow(this, parentWidget(), PlacedDialog::Message);
 }

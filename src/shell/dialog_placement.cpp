@@ -6,7 +6,7 @@
 
 #include "state/program_state.h"
 
-QPoint DialogOffsetTwips(PlacedDialog dialog, int dialogAnchor) {
+QPoint dialogOffsetTwips(PlacedDialog dialog, int dialogAnchor) {
     switch (dialog) {
         case PlacedDialog::Message:
             return dialogAnchor == 1 ? QPoint(5550, 2500) : QPoint(3550, 3400);
@@ -20,7 +20,7 @@ QPoint DialogOffsetTwips(PlacedDialog dialog, int dialogAnchor) {
     return QPoint();
 }
 
-QPoint KeepOnScreen(QPoint wanted, QSize frame, const QRect& screen) {
+QPoint keepOnScreen(QPoint wanted, QSize frame, const QRect& screen) {
     // The left and top edges win when the dialog is larger than the screen, so its caption and
     // text stay reachable.
     const int x = std::max(screen.left(), std::min(wanted.x(), screen.right() + 1 - frame.width()));
@@ -29,14 +29,14 @@ QPoint KeepOnScreen(QPoint wanted, QSize frame, const QRect& screen) {
     return QPoint(x, y);
 }
 
-void PlaceOverWorkWindow(QWidget* dialog, const QWidget* workWindow, PlacedDialog kind) {
+void placeOverWorkWindow(QWidget* dialog, const QWidget* workWindow, PlacedDialog kind) {
     if (workWindow == nullptr) {
         return;
     }
     const QScreen* screen = workWindow->screen();
-    const QPoint twips = DialogOffsetTwips(kind, programState().dialogs.dialogAnchor);
+    const QPoint twips = dialogOffsetTwips(kind, programState().dialogs.dialogAnchor);
     const QPoint offset(qRound(twips.x() * screen->logicalDotsPerInchX() / 1440.0),
                         qRound(twips.y() * screen->logicalDotsPerInchY() / 1440.0));
     const QPoint wanted = workWindow->frameGeometry().topLeft() + offset;
-    dialog->move(KeepOnScreen(wanted, dialog->frameGeometry().size(), screen->availableGeometry()));
+    dialog->move(keepOnScreen(wanted, dialog->frameGeometry().size(), screen->availableGeometry()));
 }

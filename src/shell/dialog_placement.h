@@ -8,12 +8,12 @@ class QWidget;
 // Offsets of the program's dialogs from the top-left corner of the work window in use, in twips
 // (1/1440 inch).
 enum class PlacedDialog { Message, Question, LineInput, RecordNumberInput };
-QPoint DialogOffsetTwips(PlacedDialog dialog, int dialogAnchor);
+QPoint dialogOffsetTwips(PlacedDialog dialog, int dialogAnchor);
 
 // Where a dialog of `frame` size goes when asked for `wanted`: pulled back inside `screen` so
 // that a work window near the screen's edge cannot push it out of sight.
-QPoint KeepOnScreen(QPoint wanted, QSize frame, const QRect& screen);
+QPoint keepOnScreen(QPoint wanted, QSize frame, const QRect& screen);
 
 // Moves `dialog` to its place relative to `workWindow`, converting twips with the logical DPI of
 // the work window's screen. Without a work window the dialog stays where it is.
-void PlaceOverWorkWindow(QWidget* dialog, const QWidget* workWindow, PlacedDialog kind);
+void placeOverWorkWindow(QWidget* dialog, const QWidget* workWindow, PlacedDialog kind);

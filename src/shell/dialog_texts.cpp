@@ -56,7 +56,7 @@ const QHash<Message, QString>& fixedMessages() {
 
 }  // namespace
 
-QString MessageText(int number, const QLocale& locale) {
+QString messageText(int number, const QLocale& locale) {
     if (Message(number) == Message::CorrectDateFormat) {
         return QStringLiteral("Correct date format is ") +
                FormatPattern(QDate::currentDate(), QStringLiteral("Short Date"), locale);
@@ -64,7 +64,7 @@ QString MessageText(int number, const QLocale& locale) {
     return fixedMessages().value(Message(number));
 }
 
-QString QuestionText(int number) {
+QString questionText(int number) {
     const DialogHandOver& dialogs = programState().dialogs;
     switch (Question(number)) {
         case Question::ContinueWithPrintout:

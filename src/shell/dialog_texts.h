@@ -46,7 +46,7 @@ enum class Question : std::int16_t {
 
 // The text of the message that MessageNumber holds; a number without a text gives an empty one.
 // Message 30 shows today's date in `locale`'s short date form.
-QString MessageText(int number, const QLocale& locale = QLocale());
+QString messageText(int number, const QLocale& locale = QLocale());
 
 // Questions 3 and 4 take DatabaseName and RecordNumberText from the dialog hand-over.
-QString QuestionText(int number);
+QString questionText(int number);

@@ -5,18 +5,18 @@
 #include "shell/printer_header_input.h"
 #include "state/program_state.h"
 
-void ShowMessage(Message message, QWidget* workWindow) {
+void showMessage(Message message, QWidget* workWindow) {
     programState().dialogs.messageNumber = std::int16_t(message);
     AMsgbox(workWindow).exec();
 }
 
-bool AskQuestion(Question question, QWidget* workWindow) {
+bool askQuestion(Question question, QWidget* workWindow) {
     programState().dialogs.questionNumber = std::int16_t(question);
     AllYesNo(workWindow).exec();
     return programState().dialogs.questionNumber == 6;
 }
 
-QString AskLine(QWidget* workWindow, const QString& labelCaption, const QString& acceptCaption) {
+QString askLine(QWidget* workWindow, const QString& labelCaption, const QString& acceptCaption) {
     PrinterHeaderInput(workWindow, labelCaption, acceptCaption).exec();
     return programState().dialogs.inputDialogText;
 }

@@ -12,12 +12,12 @@ class QWidget;
 // closes.
 
 // Shows `message` in AMsgbox.
-void ShowMessage(Message message, QWidget* workWindow);
+void showMessage(Message message, QWidget* workWindow);
 
 // Asks `question` in AllYesNo; true when answered Yes (QuestionNumber == 6).
-bool AskQuestion(Question question, QWidget* workWindow);
+bool askQuestion(Question question, QWidget* workWindow);
 
 // Shows PrinterHeaderInput; empty captions keep the dialog's own. Returns InputDialogText, which
 // is "1" when cancelled.
-QString AskLine(QWidget* workWindow, const QString& labelCaption = QString(),
+QString askLine(QWidget* workWindow, const QString& labelCaption = QString(),
                 const QString& acceptCaption = QString());

@@ -195,7 +195,7 @@ QString FormatPattern(const QString& text, const QString& pattern) {
     return FormatPattern(ReadNumber(text), pattern);
 }
 
-QString ShortDateFormat(const QLocale& locale) {
+QString shortDateFormat(const QLocale& locale) {
     QString format = locale.dateFormat(QLocale::ShortFormat);
     const qsizetype first = format.indexOf(u'y');
     if (first < 0) {
@@ -218,7 +218,7 @@ QString ShortDateFormat(const QLocale& locale) {
 
 QString FormatPattern(const QDate& date, const QString& pattern, const QLocale& locale) {
     Q_UNUSED(pattern);  // "Short Date" is the only date pattern
-    return locale.toString(date, ShortDateFormat(locale));
+    return locale.toString(date, shortDateFormat(locale));
 }
 
 QString RSetField(const QString& text, int width) {
@@ -231,6 +231,6 @@ QString RSetField(const QString& text, int width) {
     return QString(width - text.size(), u' ') + text;
 }
 
-QString LabelNumber(qint64 number) {
+QString labelNumber(qint64 number) {
     return (number < 0 ? QString() : QStringLiteral(" ")) + QString::number(number);
 }

@@ -23,7 +23,7 @@ QString FormatPattern(const QString& text, const QString& pattern);
 QString FormatPattern(const QDate& date, const QString& pattern, const QLocale& locale = QLocale());
 
 // The locale's short date format with the year widened to four digits.
-QString ShortDateFormat(const QLocale& locale = QLocale());
+QString shortDateFormat(const QLocale& locale = QLocale());
 
 // Exactly `width` characters: padded with blanks on the left, or cut to the leftmost `width`.
 QString RSetField(const QString& text, int width);
@@ -39,7 +39,7 @@ inline QString reportField(const QDate& date, const QString& pattern, int width,
 }
 
 // A count joined to a label: a leading blank for a number that is not negative.
-QString LabelNumber(qint64 number);
+QString labelNumber(qint64 number);
 
 // Ends every report line.
 inline const QString LineBreak = QStringLiteral("\r\n");

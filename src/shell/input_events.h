@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 
 // Input boxes empty the clipboard on entry and exit, so nothing can be pasted past their filters.
-inline void EmptyClipboard() {
+inline void emptyClipboard() {
     QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
 }
 
@@ -31,6 +31,6 @@ inline bool typesCharacter(const QKeyEvent* event) {
 }
 
 // Enter on the main keyboard or the keypad.
-inline bool IsEnterKey(const QKeyEvent* key) {
+inline bool isEnterKey(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }

@@ -50,7 +50,7 @@ bool printOnDefaultPrinter(const QString& report, const QFont& font) {
     }
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Fennimar report"));
-    setReportMargins(printer, widestLinePoints(ReportLines(report), font, printer));
+    setReportMargins(printer, widestLinePoints(reportLines(report), font, printer));
 
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -63,7 +63,7 @@ bool printOnDefaultPrinter(const QString& report, const QFont& font) {
         int(std::floor(printer.pageRect(QPrinter::DevicePixel).height() / lineHeight));
 
     bool firstPage = true;
-    for (const QStringList& page : ReportPages(report, linesPerPage)) {
+    for (const QStringList& page : reportPages(report, linesPerPage)) {
         if (!firstPage && !printer.newPage()) {
             painter.end();
             return false;
@@ -90,6 +90,6 @@ void PrintReport(QWidget* workWindow) {
         printed = printOnDefaultPrinter(report, reportFont(pointSize));
     }
     if (!printed) {
-        ShowMessage(Message::CannotPrint, workWindow);
+        showMessage(Message::CannotPrint, workWindow);
     }
 }

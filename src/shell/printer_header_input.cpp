@@ -67,13 +67,13 @@ void PrinterHeaderInput::reject() {
 
 void PrinterHeaderInput::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    PlaceOverWorkWindow(this, parentWidget(), PlacedDialog::LineInput);
+    placeOverWorkWindow(this, parentWidget(), PlacedDialog::LineInput);
 }
 
 bool PrinterHeaderInput::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_line && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (IsEnterKey(key)) {
+        if (isEnterKey(key)) {
             m_accept->setFocus();
             return true;
         }

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-QStringList ReportLines(const QString& report) {
+QStringList reportLines(const QString& report) {
     if (report.isEmpty()) {
         return {};
     }
@@ -15,9 +15,9 @@ QStringList ReportLines(const QString& report) {
     return lines;
 }
 
-QList<QStringList> ReportPages(const QString& report, int linesPerPage) {
+QList<QStringList> reportPages(const QString& report, int linesPerPage) {
     const qsizetype pageSize = std::max(linesPerPage, 1);
-    const QStringList printed = QStringList{QString(), QString()} + ReportLines(report);
+    const QStringList printed = QStringList{QString(), QString()} + reportLines(report);
     QList<QStringList> pages;
     for (qsizetype first = 0; first < printed.size(); first += pageSize) {
         pages.append(printed.mid(first, pageSize));

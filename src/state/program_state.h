@@ -47,6 +47,16 @@ struct ChartHandOver {
     std::int16_t chartRowCount = 0;
 };
 
+// HelpShown: Results shows a help text, so the next Calculate starts a new report.
+enum class HelpShown : std::int16_t { No = 0, Yes = 1 };
+
+// EditMode: whether the entry row holds a record being corrected.
+enum class EditMode : std::int16_t { None = 0, Correcting = 1 };
+
+// FileDialogMode: what the manager's file dialog is asked for, and whether it was cancelled or
+// failed.
+enum class FileDialogMode : std::int16_t { Idle = 0, Open = 1, Save = 2, Cancelled = 9 };
+
 // The work window in use: re-created when it loads and, in the calculator workspace, at every
 // change of tab.
 struct WorkWindowState {
@@ -58,7 +68,7 @@ struct WorkWindowState {
     std::array<QString, 4> reportTexts;                                    // ReportTexts
     std::int16_t previousTab = 0;                                          // PreviousTab
     std::int16_t comparisonCount = 0;                                      // ComparisonCount
-    std::int16_t helpShown = 0;                                            // HelpShown
+    HelpShown helpShown = HelpShown::No;                                   // HelpShown
     std::int16_t calcOption = 0;                                           // CalcOption
     MoneyTable workTable{WorkRows, WorkColumns};                           // WorkTable
     MoneyTable chartTable{ChartRows, ChartColumns};                        // ChartTable
@@ -68,12 +78,12 @@ struct WorkWindowState {
 struct ManagerState {
     static constexpr int FundValueRows = 32, FundValueColumns = 9;
 
-    std::int16_t activeFund = 0;      // ActiveFund
-    std::int16_t listedFund = 0;      // ListedFund: 0 = no fund listed since the last refresh
-    std::int16_t editRecord = 0;      // EditRecord: slot being corrected or deleted, 0 = none
-    std::int16_t editMode = 0;        // EditMode: 0 adding, 1 correcting
-    std::int16_t fileDialogMode = 0;  // FileDialogMode: 1 open, 2 save, 9 cancelled or failed
-    QString chosenPath;               // ChosenPath: the dialog's answer during one open or save
+    std::int16_t activeFund = 0;         // ActiveFund
+    std::int16_t listedFund = 0;         // ListedFund: 0 = no fund listed since the last refresh
+    std::int16_t editRecord = 0;         // EditRecord: slot being corrected or deleted, 0 = none
+    EditMode editMode = EditMode::None;  // EditMode
+    FileDialogMode fileDialogMode = FileDialogMode::Idle;  // FileDialogMode
+    QString chosenPath;  // ChosenPath: the dialog's answer during one open or save
     MoneyTable fundValueTable{FundValueRows, FundValueColumns};  // FundValueTable
 };
 

@@ -10,7 +10,7 @@ QString field(const QString& text, int width) {
 
 }  // namespace
 
-QString FormatBoxText(const BoxFormat& format, Money value, const QString& currencySymbol) {
+QString formatBoxText(const BoxFormat& format, Money value, const QString& currencySymbol) {
     const QString figure = FormatPattern(value, format.pattern);
     switch (format.kind) {
         case BoxKind::Money:

@@ -19,4 +19,4 @@ inline constexpr int YearsLimit = 40;
 // The text a box shows for a stored value: the currency symbol in front of money, "%" after a
 // percentage (one character beyond the width), years and plain numbers as the field alone.
 // A text box shows what was typed, so it has no text for a value.
-QString FormatBoxText(const BoxFormat& format, Money value, const QString& currencySymbol);
+QString formatBoxText(const BoxFormat& format, Money value, const QString& currencySymbol);

@@ -129,20 +129,20 @@ void CalculatorFrame::runTrapped(const std::function<CalculationOutcome()>& acti
     } catch (const std::exception&) {
         work = before;
         programState().chart = chartBefore;
-        ShowMessage(Message::WrongOrMissingEntry, window());
+        showMessage(Message::WrongOrMissingEntry, window());
         return;
     }
     if (outcome.resultsText) {
         m_results->setPlainText(*outcome.resultsText);
     }
     for (const Message message : outcome.messages) {
-        ShowMessage(message, window());
+        showMessage(message, window());
     }
 }
 
 void CalculatorFrame::onPrint() {
     if (m_results->toPlainText().isEmpty()) {
-        ShowMessage(Message::NoDataToPrintCalculate, window());
+        showMessage(Message::NoDataToPrintCalculate, window());
         return;
     }
     // The tenth comparison empties the report while Results still shows all ten: print what

@@ -2,11 +2,11 @@
 
 #include "state/program_state.h"
 
-void ResetCalculatorState() {
+void resetCalculatorState() {
     ProgramState& state = programState();
     WorkWindowState& work = state.work;
     work.calcOption = 0;
-    work.helpShown = 0;
+    work.helpShown = HelpShown::No;
     work.comparisonCount = 0;
     state.inputBox.editedFlag = 0;
     state.chart.chartPointCount = 0;
@@ -17,7 +17,7 @@ void ResetCalculatorState() {
     work.reportTexts = {};
 }
 
-void ClearCalculatorReport() {
+void clearCalculatorReport() {
     WorkWindowState& work = programState().work;
     work.reportTexts = {};
     work.comparisonCount = 0;

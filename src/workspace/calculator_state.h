@@ -4,7 +4,7 @@
 
 // A change of tab: the report, counts, flags, chart hand-over, tables and inputs all start again
 // (PreviousTab and the frames are the window's).
-void ResetCalculatorState();
+void resetCalculatorState();
 
 // "Clear results": the report and its comparison count only; the chart hand-over stays.
-void ClearCalculatorReport();
+void clearCalculatorReport();

@@ -19,7 +19,7 @@ ChoiceList::ChoiceList(const QString& objectName, QWidget* parent) : QComboBox(p
 void ChoiceList::focusInEvent(QFocusEvent* event) {
     QComboBox::focusInEvent(event);
     lineEdit()->selectAll();
-    EmptyClipboard();
+    emptyClipboard();
 }
 
 void ChoiceList::focusOutEvent(QFocusEvent* event) {

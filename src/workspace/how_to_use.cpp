@@ -4,7 +4,7 @@
 
 #include "shell/formatting.h"
 
-QString HowToUseText() {
+QString howToUseText() {
     static const QStringList lines = {
         "        Fennimar v3.5",
         "",

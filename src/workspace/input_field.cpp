@@ -76,7 +76,7 @@ void InputField::setSelectAllOnFocus(bool selects) {
 
 void InputField::setValue(Money value) {
     programState().work.inputStore.at(m_storeIndex) = value;
-    setText(FormatBoxText(m_format, value, programState().currencySymbol));
+    setText(formatBoxText(m_format, value, programState().currencySymbol));
 }
 
 void InputField::focusInEvent(QFocusEvent* event) {
@@ -90,7 +90,7 @@ void InputField::focusInEvent(QFocusEvent* event) {
     } else {
         deselect();
     }
-    EmptyClipboard();
+    emptyClipboard();
 }
 
 void InputField::focusOutEvent(QFocusEvent* event) {
@@ -259,11 +259,11 @@ void InputField::leave() {
     InputBoxState& box = programState().inputBox;
     if (m_locked) {
         box.editedFlag = 0;
-        EmptyClipboard();
+        emptyClipboard();
         return;
     }
     if (m_format.kind == BoxKind::Years && ReadNumber(text()) > YearsLimit) {
-        ShowMessage(Message::YearsLimit, window());
+        showMessage(Message::YearsLimit, window());
         setText(QString::number(YearsLimit));
     }
     if (m_format.kind == BoxKind::Text) {
@@ -272,7 +272,7 @@ void InputField::leave() {
         box.editedFlag = 0;
         storeTypedFigure();
     }
-    EmptyClipboard();
+    emptyClipboard();
 }
 
 void InputField::storeTypedFigure() {
@@ -281,7 +281,7 @@ void InputField::storeTypedFigure() {
         value = Money::fromDouble(ReadNumber(text()));
     } catch (const OverflowError&) {
         // Too large for Money: the box goes back to the figure it held before.
-        ShowMessage(Message::WrongOrMissingEntry, window());
+        showMessage(Message::WrongOrMissingEntry, window());
         setValue(programState().work.inputStore.at(m_storeIndex));
         return;
     }

@@ -15,5 +15,5 @@ ResultBox::ResultBox(const QString& objectName, BoxFormat format, QWidget* paren
 }
 
 void ResultBox::setValue(Money value) {
-    setText(FormatBoxText(m_format, value, programState().currencySymbol));
+    setText(formatBoxText(m_format, value, programState().currencySymbol));
 }

@@ -104,7 +104,7 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
 
 void TqInvest::ChangeSSTab() {
     m_results->clear();
-    ResetCalculatorState();
+    resetCalculatorState();
     const int selected = m_tabs->currentIndex();
     WorkWindowState& work = programState().work;
     m_frames[work.previousTab]->hide();
@@ -117,19 +117,19 @@ void TqInvest::ChangeSSTab() {
 
 void TqInvest::onHowToUse() {
     WorkWindowState& work = programState().work;
-    work.reportTexts[1] = HowToUseText();
-    work.helpShown = 1;
+    work.reportTexts[1] = howToUseText();
+    work.helpShown = HelpShown::Yes;
     m_results->setPlainText(work.reportTexts[1]);
 }
 
 void TqInvest::onClearResults() {
     m_results->clear();
-    ClearCalculatorReport();
+    clearCalculatorReport();
 }
 
 void TqInvest::onAllGraphs() {
     if (m_results->toPlainText().isEmpty() || programState().chart.chartPointCount == 0) {
-        ShowMessage(Message::NoDataToGraph, this);
+        showMessage(Message::NoDataToGraph, this);
         return;
     }
     showChartWindow();

@@ -220,7 +220,7 @@ void TestCapitalRequired::calculateEndsTheHelp() {
 
     calculate();
 
-    QCOMPARE(m_work.helpShown, 0);
+    QCOMPARE(m_work.helpShown, HelpShown::No);
     QCOMPARE(reportLines().count(Heading), 1);
     QVERIFY(!m_work.reportTexts[1].contains("Option"));
 }
@@ -299,7 +299,7 @@ void TestCapitalRequired::helpText() {
 
     showCapitalRequiredHelp(m_work, target, symbol);
 
-    QCOMPARE(m_work.helpShown, 1);
+    QCOMPARE(m_work.helpShown, HelpShown::Yes);
     QCOMPARE(reportLines(), lines);
 }
 

@@ -136,7 +136,7 @@ void TestCompoundGain::helpShowsTheCurrencySymbol() {
     showCompoundGainHelp(m_work, QString::fromUtf8("€"));
 
     const QString help = m_work.reportTexts[1];
-    QCOMPARE(m_work.helpShown, 1);
+    QCOMPARE(m_work.helpShown, HelpShown::Yes);
     QVERIFY(help.contains(QString::fromUtf8("Cost = €1,000.00, 5 years later")));
     QVERIFY(help.contains(QString::fromUtf8("value of €1,000.00 in 6 years, cost €500.00.")));
     QVERIFY(!help.contains(u'$'));
@@ -244,7 +244,7 @@ void TestCompoundGain::calculateAfterHelpStartsANewReport() {
 
     QCOMPARE(outcome.resultsText.value().count(Header), 1);
     QVERIFY(!outcome.resultsText.value().contains("Example"));
-    QCOMPARE(m_work.helpShown, 0);
+    QCOMPARE(m_work.helpShown, HelpShown::No);
     QCOMPARE(m_work.comparisonCount, 1);
     QCOMPARE(m_chart.chartPointCount, 1);
 }

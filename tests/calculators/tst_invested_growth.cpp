@@ -37,8 +37,8 @@ private Q_SLOTS:
     void init();
     void completeReportOfTwoYears();
     void yearsZeroStillComputesOnePeriod();
-    void totalsOfTheDesignExamples_data();
-    void totalsOfTheDesignExamples();
+    void totalsOfTheDefaultsAndHelpExamples_data();
+    void totalsOfTheDefaultsAndHelpExamples();
     void monthlyOverFortyYearsFillsAllPeriods();
     void periodRatesReproduceTheAnnualRate_data();
     void periodRatesReproduceTheAnnualRate();
@@ -116,7 +116,7 @@ void TestInvestedGrowth::yearsZeroStillComputesOnePeriod() {
     QCOMPARE(m_chart.chartRowCount, 1);
 }
 
-void TestInvestedGrowth::totalsOfTheDesignExamples_data() {
+void TestInvestedGrowth::totalsOfTheDefaultsAndHelpExamples_data() {
     QTest::addColumn<Figures>("figures");
     QTest::addColumn<QString>("totals");
     QTest::newRow("defaults") << Figures{0, 1000, 15, 0, 0, 25}
@@ -131,7 +131,7 @@ void TestInvestedGrowth::totalsOfTheDesignExamples_data() {
         << Figures{30000, 0, 0, 0, 5, 25} << " 25     30,000.00    -21,678.31      8,321.69";
 }
 
-void TestInvestedGrowth::totalsOfTheDesignExamples() {
+void TestInvestedGrowth::totalsOfTheDefaultsAndHelpExamples() {
     QFETCH(Figures, figures);
     QFETCH(QString, totals);
     setFigures(figures);
@@ -292,7 +292,7 @@ void TestInvestedGrowth::calculateAfterHelpStartsANewSeries() {
 
     QVERIFY(outcome.resultsText.value().startsWith(TwoYearInputLines.first()));
     QCOMPARE(outcome.resultsText.value().count(AnnualHeading), 1);
-    QCOMPARE(m_work.helpShown, 0);
+    QCOMPARE(m_work.helpShown, HelpShown::No);
     QCOMPARE(m_chart.chartPointCount, 1);
 }
 
@@ -300,7 +300,7 @@ void TestInvestedGrowth::helpText() {
     showInvestedGrowthHelp(m_work);
 
     const QStringList lines = reportLines();
-    QCOMPARE(m_work.helpShown, 1);
+    QCOMPARE(m_work.helpShown, HelpShown::Yes);
     QCOMPARE(lines.size(), 48);
     QCOMPARE(lines.first(), "");
     QCOMPARE(lines.at(1), "Example 1  Example 2   Example 3   Example 4");

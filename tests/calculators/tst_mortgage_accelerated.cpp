@@ -179,12 +179,12 @@ void TestMortgageAccelerated::calculateAfterHelpStartsANewReport() {
     append(defaultTexts());
     append(defaultTexts());
     showMortgageHelp(m_work);
-    QCOMPARE(m_work.helpShown, 1);
+    QCOMPARE(m_work.helpShown, HelpShown::Yes);
 
     const CalculationOutcome outcome = append(defaultTexts());
 
     QCOMPARE(outcome.resultsText, std::optional<QString>(DefaultBlock));
-    QCOMPARE(m_work.helpShown, 0);
+    QCOMPARE(m_work.helpShown, HelpShown::No);
     QCOMPARE(m_work.comparisonCount, 1);
     QCOMPARE(m_chart.chartPointCount, 1);
 }

@@ -226,7 +226,7 @@ void TestPensionGrowth::helpText() {
     showPensionGrowthHelp(m_work);
 
     const QStringList lines = reportLines();
-    QCOMPARE(m_work.helpShown, 1);
+    QCOMPARE(m_work.helpShown, HelpShown::Yes);
     QCOMPARE(lines.size(), 26);
     QCOMPARE(lines.first(), "To view the hidden Value column on the");
     QCOMPARE(lines.at(24), "In USA also use for 401(k) investment plan.");

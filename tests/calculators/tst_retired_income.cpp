@@ -152,11 +152,11 @@ void TestRetiredIncome::choosingAnOptionSetsItsDefaults() {
     const WithdrawalSetUp& setUp = withdrawalSetUp(withdrawal);
     QCOMPARE(setUp.withdrawalCaption, withdrawalCaption);
     QCOMPARE(setUp.lastCaption, lastCaption);
-    QCOMPARE(FormatBoxText(setUp.withdrawalFormat, m_work.inputStore[3], "$"), withdrawalText);
-    QCOMPARE(FormatBoxText(setUp.lastFormat, m_work.inputStore[4], "$"), lastText);
-    QCOMPARE(FormatBoxText(StartingValueFormat, m_work.inputStore[1], "$"),
+    QCOMPARE(formatBoxText(setUp.withdrawalFormat, m_work.inputStore[3], "$"), withdrawalText);
+    QCOMPARE(formatBoxText(setUp.lastFormat, m_work.inputStore[4], "$"), lastText);
+    QCOMPARE(formatBoxText(StartingValueFormat, m_work.inputStore[1], "$"),
              withdrawal == Withdrawal::AnnualPercentage ? "  $500,000.00" : "  $100,000.00");
-    QCOMPARE(FormatBoxText(GrowthRateFormat, m_work.inputStore[2], "$"), " 10.00%");
+    QCOMPARE(formatBoxText(GrowthRateFormat, m_work.inputStore[2], "$"), " 10.00%");
 }
 
 void TestRetiredIncome::wholeReport_data() {
@@ -490,7 +490,7 @@ void TestRetiredIncome::helpExamplesAreWhatTheCalculationGives_data() {
 void TestRetiredIncome::helpExamplesAreWhatTheCalculationGives() {
     QFETCH(Withdrawal, withdrawal);
     showRetiredIncomeHelp(withdrawal, m_work, "$");
-    QCOMPARE(m_work.helpShown, 1);
+    QCOMPARE(m_work.helpShown, HelpShown::Yes);
     const QStringList help = reportLines();
     QCOMPARE(help.size(), withdrawal == Withdrawal::AnnualPercentage ? 29 : 38);
     QVERIFY(help.last().isEmpty());
@@ -499,7 +499,7 @@ void TestRetiredIncome::helpExamplesAreWhatTheCalculationGives() {
                 amountOf(help.at(13))});
 
     calculate();
-    QCOMPARE(m_work.helpShown, 0);
+    QCOMPARE(m_work.helpShown, HelpShown::No);
 
     const QStringList rows = yearLines();
     if (withdrawal == Withdrawal::AnnualPercentage) {

@@ -78,7 +78,7 @@ void TestEntryDate::readsTypedText() {
     QFETCH(QString, locale);
     QFETCH(QString, typed);
     QFETCH(QDate, expected);
-    QCOMPARE(ReadEntryDate(typed, QLocale(locale)), expected);
+    QCOMPARE(readEntryDate(typed, QLocale(locale)), expected);
 }
 
 void TestEntryDate::readsBackItsOwnShortDate_data() {
@@ -97,7 +97,7 @@ void TestEntryDate::readsBackItsOwnShortDate() {
     QFETCH(QString, locale);
     QFETCH(QDate, date);
     const QLocale l(locale);
-    QCOMPARE(ReadEntryDate(FormatPattern(date, "Short Date", l), l), date);
+    QCOMPARE(readEntryDate(FormatPattern(date, "Short Date", l), l), date);
 }
 
 QTEST_GUILESS_MAIN(TestEntryDate)

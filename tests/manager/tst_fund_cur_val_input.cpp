@@ -66,7 +66,7 @@ void TestFundCurValInput::typedKeysAndAnswer() {
     QFETCH(QString, button);
     QFETCH(QString, answer);
 
-    programState().manager.editMode = std::int16_t(editMode);
+    programState().manager.editMode = EditMode(editMode);
     QString prompt, caption;
     bool boxHadFocus = false;
     whenModalShown([&](QWidget* dialog) {
@@ -87,15 +87,16 @@ void TestFundCurValInput::typedKeysAndAnswer() {
             QTest::mouseClick(control<QPushButton>(dialog, button), Qt::LeftButton);
         }
     });
-    QCOMPARE(AskRecordNumber(&m_workWindow), answer);
+    QCOMPARE(askRecordNumber(&m_workWindow), answer);
     QCOMPARE(programState().dialogs.dialogAnswer, answer);
     QVERIFY(boxHadFocus);
     QCOMPARE(caption, "Input ");
-    QCOMPARE(prompt, editMode == 1 ? "Correct record number: " : "Delete record number: ");
+    QCOMPARE(prompt, EditMode(editMode) == EditMode::Correcting ? "Correct record number: "
+                                                                : "Delete record number: ");
 }
 
 void TestFundCurValInput::enterMovesToOk() {
-    programState().manager.editMode = 0;
+    programState().manager.editMode = EditMode::None;
     bool okHadFocus = false;
     whenModalShown([&](QWidget* dialog) {
         auto* box = control<QLineEdit>(dialog, "CurVal");
@@ -105,7 +106,7 @@ void TestFundCurValInput::enterMovesToOk() {
         okHadFocus = ok->hasFocus() && dialog->isVisible();
         QTest::keyClick(ok, Qt::Key_Space);
     });
-    QCOMPARE(AskRecordNumber(&m_workWindow), "2");
+    QCOMPARE(askRecordNumber(&m_workWindow), "2");
     QVERIFY(okHadFocus);
 }
 
@@ -115,7 +116,7 @@ void TestFundCurValInput::placedBelowRightOfWorkWindow() {
         offset = dialog->frameGeometry().topLeft() - m_workWindow.frameGeometry().topLeft();
         dialog->close();
     });
-    AskRecordNumber(&m_workWindow);
+    askRecordNumber(&m_workWindow);
     const QScreen* screen = m_workWindow.screen();
     QCOMPARE(offset, QPoint(qRound(3600 * screen->logicalDotsPerInchX() / 1440.0),
                             qRound(3500 * screen->logicalDotsPerInchY() / 1440.0)));

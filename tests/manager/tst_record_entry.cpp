@@ -267,7 +267,7 @@ void TestRecordEntry::findsRecordByNumberWithinFund() {
         store(database, bought(QStringLiteral("3/%1/2001").arg(2 * i), 100 + i), 1);
         store(database, bought(QStringLiteral("3/%1/2001").arg(2 * i + 1), i), 2);
     }
-    const FundRecordChoice choice = FindFundRecord(database, 2, typed);
+    const FundRecordChoice choice = findFundRecord(database, 2, typed);
     if (number == 0) {
         QCOMPARE(choice.slot, 0);
         return;
@@ -298,7 +298,7 @@ void TestRecordEntry::correctionRoundTripKeepsRecord() {
     store(database, row, 1);
     const TransactionRecord before = database.record(1);
 
-    const EntryRow shown = CorrectionRowOf(before, English);
+    const EntryRow shown = correctionRowOf(before, English);
     QCOMPARE(shown.shares, money(shownShares));
     QCOMPARE(shown.type, row.type);
     QCOMPARE(shown.dateText, "3/5/2001");
@@ -313,8 +313,8 @@ void TestRecordEntry::correctedDateMovesRecord() {
     for (int i = 1; i <= 3; ++i) {
         store(database, bought(QStringLiteral("3/%1/2001").arg(i), i), 1);
     }
-    const FundRecordChoice second = FindFundRecord(database, 1, "2");
-    EntryRow row = CorrectionRowOf(database.record(second.slot), English);
+    const FundRecordChoice second = findFundRecord(database, 1, "2");
+    EntryRow row = correctionRowOf(database.record(second.slot), English);
     row.dateText = "2/1/2001";
     QCOMPARE(int(StoreEntry(database, row, 1, second.slot, English)), 0);
     QCOMPARE(database.recordCount(), 3);
@@ -340,7 +340,7 @@ void TestRecordEntry::deletesExactlyTheChosenRecord() {
         store(database, bought(dates[i], i + 1), 1);
         store(database, bought(dates[i], 10 + i), 2);
     }
-    const FundRecordChoice choice = FindFundRecord(database, 1, typed);
+    const FundRecordChoice choice = findFundRecord(database, 1, typed);
     QVERIFY(choice.slot != 0);
     QList<TransactionRecord> expected;
     for (int slot = 1; slot <= database.recordCount(); ++slot) {
@@ -385,14 +385,14 @@ void TestRecordEntry::deletingEmptyFundRenumbersTheOthers() {
 
 void TestRecordEntry::addsFundsUpToTheLimit() {
     FundDatabase database;
-    QCOMPARE(AddFund(database, "1"), AddFundResult::NothingTyped);
-    QCOMPARE(AddFund(database, ""), AddFundResult::NothingTyped);
+    QCOMPARE(addFundNamed(database, "1"), AddFundResult::NothingTyped);
+    QCOMPARE(addFundNamed(database, ""), AddFundResult::NothingTyped);
     QCOMPARE(database.fundCount(), 0);
     for (int k = 1; k <= FundDatabase::MaxFunds; ++k) {
-        QCOMPARE(AddFund(database, QStringLiteral("Fund %1").arg(k)), AddFundResult::Added);
+        QCOMPARE(addFundNamed(database, QStringLiteral("Fund %1").arg(k)), AddFundResult::Added);
         QCOMPARE(database.fundName(database.fundCount()), QStringLiteral("Fund %1").arg(k));
     }
-    QCOMPARE(AddFund(database, "Fund 19"), AddFundResult::LimitReached);
+    QCOMPARE(addFundNamed(database, "Fund 19"), AddFundResult::LimitReached);
     QCOMPARE(database.fundCount(), 18);
 }
 

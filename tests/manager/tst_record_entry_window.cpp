@@ -518,7 +518,7 @@ void TestRecordEntryWindow::correctedDateMovesRecord() {
     QCOMPARE(fundDatabase().recordCount(), 4);
     QCOMPARE(fundDatabase().changedFlag(), 1);
     QVERIFY(box("ETransType")->isEnabled());
-    QCOMPARE(programState().manager.editMode, 0);
+    QCOMPARE(programState().manager.editMode, EditMode::None);
 }
 
 void TestRecordEntryWindow::correctsSoldRecordUnchanged() {
@@ -554,7 +554,7 @@ void TestRecordEntryWindow::refusedCorrectionKeepsRecord() {
     QCOMPARE(fundDatabase().record(1), before);
     QCOMPARE(fundDatabase().changedFlag(), 0);
     // The correction is abandoned: the row is emptied and the type can be chosen again.
-    QCOMPARE(programState().manager.editMode, 0);
+    QCOMPARE(programState().manager.editMode, EditMode::None);
     QVERIFY(text("EInNumShrs").isEmpty());
     QVERIFY(box("ETransType")->isEnabled());
     addRecord("Bought", "3/9/2001", {"5", "1", ""});
@@ -574,7 +574,7 @@ void TestRecordEntryWindow::invalidRecordNumberAbandonsCorrection() {
     DialogScript script({typeRecordNumber(typed)});
     click("ECorrectRec");
     QCOMPARE(script.messages, QList<int>{17});
-    QCOMPARE(programState().manager.editMode, 0);
+    QCOMPARE(programState().manager.editMode, EditMode::None);
     QVERIFY(text("EInDate").isEmpty());
     // The next Add Record adds a new record.
     addRecord("Bought", "3/9/2001", {"5", "1", ""});

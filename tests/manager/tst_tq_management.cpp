@@ -200,7 +200,7 @@ void TestTqManagement::openReadsTypedFileName() {
     QCOMPARE(textOf(m_driver->window(), "ENumRec"), "Records:  3");
     QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: " + fileName);
     QCOMPARE(fundDatabase().changedFlag(), 0);
-    QCOMPARE(programState().manager.fileDialogMode, 0);
+    QCOMPARE(programState().manager.fileDialogMode, FileDialogMode::Idle);
     QVERIFY(programState().manager.chosenPath.isEmpty());
 }
 
@@ -247,7 +247,7 @@ void TestTqManagement::unreadableFileEmptiesManager() {
     m_driver->clickTab(0);
 
     QCOMPARE(script.seen, (QStringList{"CMDialog1", "AMsgbox"}));
-    QCOMPARE(message, MessageText(13));
+    QCOMPARE(message, messageText(13));
     QCOMPARE(fundDatabase().fundCount(), 0);
     QCOMPARE(fundDatabase().recordCount(), 0);
     QCOMPARE(m_driver->control<QComboBox>("EFunds")->count(), 0);
@@ -290,7 +290,7 @@ void TestTqManagement::cancelledDialogChangesNothing() {
     QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: Sample.TQD");
     QCOMPARE(QDir(m_driver->folder()).entryList(QDir::Files), filesBefore);
     QCOMPARE(m_driver->control<QTabWidget>("SSTab2")->currentIndex(), 2);
-    QCOMPARE(programState().manager.fileDialogMode, 0);
+    QCOMPARE(programState().manager.fileDialogMode, FileDialogMode::Idle);
 }
 
 void TestTqManagement::saveWritesTypedFileName_data() {
@@ -339,7 +339,7 @@ void TestTqManagement::failedSaveKeepsChangedFlag() {
     m_driver->clickTab(1);
 
     QCOMPARE(script.seen, (QStringList{"CMDialog1", "AMsgbox"}));
-    QCOMPARE(message, MessageText(25));
+    QCOMPARE(message, messageText(25));
     QCOMPARE(fundDatabase().changedFlag(), 1);
     QCOMPARE(fundDatabase().recordCount(), 3);
     QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: Sample.TQD");
@@ -362,7 +362,7 @@ void TestTqManagement::tabsNeedRecords() {
     m_driver->clickTab(tab);
 
     QCOMPARE(script.seen, QStringList{"AMsgbox"});
-    QCOMPARE(message, MessageText(15));
+    QCOMPARE(message, messageText(15));
     QCOMPARE(m_driver->control<QTabWidget>("SSTab2")->currentIndex(), 2);
     QCOMPARE(m_driver->control<QComboBox>("EFunds")->count(), 1);
     QCOMPARE(programState().work.previousTab, 2);
@@ -438,7 +438,7 @@ void TestTqManagement::printNeedsReport() {
     DialogScript script({readMessage(message)}, DialogScript::Messages::Scripted);
     m_driver->click("EPrint");
     QCOMPARE(script.seen, QStringList{"AMsgbox"});
-    QCOMPARE(message, MessageText(2));
+    QCOMPARE(message, messageText(2));
 }
 
 void TestTqManagement::exitWithUnsavedRecordsAsks_data() {

@@ -26,7 +26,7 @@ MoneyTable& valueTable() {
 }  // namespace
 
 void TestManagerSession::init() {
-    StartManagerSession();
+    startManagerSession();
     FundDatabase& database = fundDatabase();
     database.addFund("Alpha");
     database.addFund("Bond");
@@ -53,7 +53,7 @@ void TestManagerSession::currentValuesKeepTypedPrices() {
     valueTable().at(2, PriceColumn) = Money::fromDouble(1234.0001);
     fundDatabase().setChangedFlag(std::int16_t(changedFlag));
 
-    QCOMPARE(PrepareCurrentValues(fundDatabase()), shown);
+    QCOMPARE(prepareCurrentValues(fundDatabase()), shown);
     // The boxes show what the table keeps.
     for (int fund = 1; fund <= 3; ++fund) {
         QCOMPARE(FormatPattern(valueTable().at(fund, PriceColumn), "####,,###.0000"),
@@ -69,7 +69,7 @@ void TestManagerSession::currentValuesEmptyComputedColumns() {
             valueTable().at(row, column) = Money::fromInteger(row + column);
         }
     }
-    PrepareCurrentValues(fundDatabase());
+    prepareCurrentValues(fundDatabase());
     for (int row = 1; row < ManagerState::FundValueRows; ++row) {
         for (int column : {0, 1, 3, 4, 5, 6}) {
             QCOMPARE(valueTable().at(row, column), Money());
@@ -86,7 +86,7 @@ void TestManagerSession::helpShowsTodayInSampleLines_data() {
 
 void TestManagerSession::helpShowsTodayInSampleLines() {
     QFETCH(QString, today);
-    const QString help = EntryHelpText(today);
+    const QString help = entryHelpText(today);
     QVERIFY(help.endsWith(LineBreak));
     const QStringList lines = help.chopped(LineBreak.size()).split(LineBreak);
     QCOMPARE(lines.size(), 72);

@@ -196,7 +196,7 @@ void TestCommandLine::managerOpensOnTheFile() {
     QCOMPARE(script.messages, messages);
     QCOMPARE(fundDatabase().recordCount(), records);
     QCOMPARE(control<QTabWidget>(manager, "SSTab2")->currentIndex(), EntryTab);
-    QCOMPARE(control<QLabel>(manager, "ENumRec")->text(), "Records: " + LabelNumber(records));
+    QCOMPARE(control<QLabel>(manager, "ENumRec")->text(), "Records: " + labelNumber(records));
     const QString name = records > 0 ? QFileInfo(file).fileName() : QString();
     QCOMPARE(control<QLabel>(manager, "EDbaseName")->text(), "Database: " + name);
 

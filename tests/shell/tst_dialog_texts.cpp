@@ -40,7 +40,7 @@ void TestDialogTexts::messageText_data() {
 void TestDialogTexts::messageText() {
     QFETCH(int, number);
     QFETCH(QString, text);
-    QCOMPARE(MessageText(number), text);
+    QCOMPARE(::messageText(number), text);
 }
 
 void TestDialogTexts::dateMessageShowsTodayInLocaleForm_data() {
@@ -56,7 +56,7 @@ void TestDialogTexts::dateMessageShowsTodayInLocaleForm() {
     QFETCH(QString, locale);
     QFETCH(QString, dateFormat);
     const QDate before = QDate::currentDate();
-    const QString text = MessageText(30, QLocale(locale));
+    const QString text = ::messageText(30, QLocale(locale));
     const QDate after = QDate::currentDate();  // the run may cross midnight
     const QString prefix = "Correct date format is ";
     QVERIFY2(
@@ -101,7 +101,7 @@ void TestDialogTexts::questionText() {
     QFETCH(QString, text);
     programState().dialogs.databaseName = databaseName;
     programState().dialogs.recordNumberText = recordNumberText;
-    QCOMPARE(QuestionText(number), text);
+    QCOMPARE(::questionText(number), text);
 }
 
 QTEST_GUILESS_MAIN(TestDialogTexts)

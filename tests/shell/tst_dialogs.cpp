@@ -89,10 +89,10 @@ void TestDialogs::messageShowsItsTextAndCloses() {
         background = text->palette().color(QPalette::Base);
         leave(dialog, how);
     });
-    ShowMessage(Message(number), &m_work);
+    showMessage(Message(number), &m_work);
     QCOMPARE(programState().dialogs.messageNumber, number);
     QCOMPARE(caption, "Help");
-    QCOMPARE(shown, MessageText(number));
+    QCOMPARE(shown, messageText(number));
     QVERIFY(readOnly);
     QCOMPARE(background, QColor(255, 255, 192));
     QTest::qWait(0);
@@ -124,8 +124,8 @@ void TestDialogs::questionAnswer() {
         QVERIFY(yesButton->geometry().right() < noButton->geometry().left());
         leave(dialog, how);
     });
-    QCOMPARE(AskQuestion(Question(3), &m_work), yes);
-    QCOMPARE(asked, QuestionText(3));
+    QCOMPARE(askQuestion(Question(3), &m_work), yes);
+    QCOMPARE(asked, questionText(3));
     QCOMPARE(programState().dialogs.questionNumber, questionNumber);
 }
 
@@ -145,8 +145,8 @@ void TestDialogs::questionShownAsWritten() {
                    ->text(QAccessible::Name);
         leave(dialog, "AllNo");
     });
-    AskQuestion(Question(3), &m_work);
-    QCOMPARE(read, QuestionText(3));
+    askQuestion(Question(3), &m_work);
+    QCOMPARE(read, questionText(3));
 }
 
 void TestDialogs::lineAnswer_data() {
@@ -185,7 +185,7 @@ void TestDialogs::lineAnswer() {
         QTest::keyClicks(control<QLineEdit>(dialog, "InFName"), typed);
         leave(dialog, how);
     });
-    QCOMPARE(AskLine(&m_work), answer);
+    QCOMPARE(askLine(&m_work), answer);
     QCOMPARE(programState().dialogs.inputDialogText, answer);
 }
 
@@ -201,7 +201,7 @@ void TestDialogs::enterMovesFromLineToAccept() {
         focusAfterEnter = focused->objectName();
         QTest::keyClick(focused, Qt::Key_Return);
     });
-    QCOMPARE(AskLine(&m_work), "Year end");
+    QCOMPARE(askLine(&m_work), "Year end");
     QVERIFY(stillOpen);
     QCOMPARE(focusAfterEnter, "Acept");
 }
@@ -217,7 +217,7 @@ void TestDialogs::pastedQuotesAreDropped() {
         cursorTail = line->text().mid(line->cursorPosition());
         QTest::mouseClick(control<QPushButton>(dialog, "Acept"), Qt::LeftButton);
     });
-    QCOMPARE(AskLine(&m_work), "AGrowth fundB");
+    QCOMPARE(askLine(&m_work), "AGrowth fundB");
     QCOMPARE(cursorTail, "B");
 }
 
@@ -248,7 +248,7 @@ void TestDialogs::lineCaptions() {
         lineBackground = control<QLineEdit>(dialog, "InFName")->palette().color(QPalette::Base);
         leave(dialog, "NAcept");
     });
-    AskLine(&m_work, label, accept);
+    askLine(&m_work, label, accept);
     QCOMPARE(caption, "Input");
     QCOMPARE(prompt, shownLabel);
     QCOMPARE(acceptCaption, shownAccept);
@@ -279,11 +279,11 @@ void TestDialogs::placementOverWorkWindow() {
         modal->close();
     });
     if (dialog == "AMsgbox") {
-        ShowMessage(Message(1), &m_work);
+        showMessage(Message(1), &m_work);
     } else if (dialog == "AllYesNo") {
-        AskQuestion(Question(1), &m_work);
+        askQuestion(Question(1), &m_work);
     } else {
-        AskLine(&m_work);
+        askLine(&m_work);
     }
     QCOMPARE(shown, dialog);
     const QScreen* screen = m_work.screen();
@@ -311,7 +311,7 @@ void TestDialogs::keptOnScreen() {
     QFETCH(QPoint, wanted);
     QFETCH(QSize, frame);
     QFETCH(QPoint, placed);
-    QCOMPARE(KeepOnScreen(wanted, frame, QRect(100, 50, 800, 600)), placed);
+    QCOMPARE(keepOnScreen(wanted, frame, QRect(100, 50, 800, 600)), placed);
 }
 
 QTEST_MAIN(TestDialogs)

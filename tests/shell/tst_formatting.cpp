@@ -177,9 +177,9 @@ void TestFormatting::rsetField() {
 }
 
 void TestFormatting::labelNumber() {
-    QCOMPARE(QString("Funds:") + LabelNumber(0), QString("Funds: 0"));
-    QCOMPARE(LabelNumber(18), QString(" 18"));
-    QCOMPARE(LabelNumber(-3), QString("-3"));
+    QCOMPARE(QString("Funds:") + ::labelNumber(0), QString("Funds: 0"));
+    QCOMPARE(::labelNumber(18), QString(" 18"));
+    QCOMPARE(::labelNumber(-3), QString("-3"));
     QCOMPARE(RSetField(FormatPattern(0, "##"), 2), QString("  "));
 }
 

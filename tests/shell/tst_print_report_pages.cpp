@@ -42,7 +42,7 @@ void TestPrintReportPages::reportPages() {
     QFETCH(QString, report);
     QFETCH(int, linesPerPage);
     QFETCH(Pages, pages);
-    QCOMPARE(ReportPages(report, linesPerPage), pages);
+    QCOMPARE(::reportPages(report, linesPerPage), pages);
 }
 
 QTEST_GUILESS_MAIN(TestPrintReportPages)

@@ -53,7 +53,7 @@ void TestBoxFormat::boxText() {
     QFETCH(double, value);
     QFETCH(QString, symbol);
     QFETCH(QString, text);
-    QCOMPARE(FormatBoxText(BoxFormat{kind, pattern, width}, Money::fromDouble(value), symbol),
+    QCOMPARE(formatBoxText(BoxFormat{kind, pattern, width}, Money::fromDouble(value), symbol),
              text);
 }
 

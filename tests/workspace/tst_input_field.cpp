@@ -546,7 +546,7 @@ void TestInputField::figureStoredOnLeaving() {
     connect(amount, &InputField::figureStored, this, [&](Money value) {
         // Announced once stored and shown, so a page recomputing from it sees both.
         QCOMPARE(programState().work.inputStore[1], value);
-        QCOMPARE(amount->text(), FormatBoxText(amount->format(), value, "$"));
+        QCOMPARE(amount->text(), formatBoxText(amount->format(), value, "$"));
         seen << value.toDouble();
     });
     focusByClick(amount);

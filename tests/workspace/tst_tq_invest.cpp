@@ -133,7 +133,7 @@ void TestTqInvest::tabChangeResets() {
     QCOMPARE(results(), QString());
     QCOMPARE(state.work.reportTexts, (std::array<QString, 4>{}));
     QCOMPARE(state.work.comparisonCount, 0);
-    QCOMPARE(state.work.helpShown, 0);
+    QCOMPARE(state.work.helpShown, HelpShown::No);
     QCOMPARE(state.chart.chartPointCount, 0);
     QCOMPARE(state.chart.chartSource, 0);
     QCOMPARE(state.inputBox.editedFlag, 0);
@@ -163,7 +163,7 @@ void TestTqInvest::howToUseThenPrint() {
         QVERIFY(help.startsWith("        Fennimar v3.5" + LineBreak));
         QVERIFY(!help.endsWith(LineBreak));
         QCOMPARE(results(), shownAs(help));
-        QCOMPARE(programState().work.helpShown, 1);
+        QCOMPARE(programState().work.helpShown, HelpShown::Yes);
     }
     DialogScript recorder;
     click("IGPrint");
