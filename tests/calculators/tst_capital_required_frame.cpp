@@ -259,7 +259,7 @@ void TestCapitalRequiredFrame::zeroRateOrYearsShowsMessage3Once() {
 
     QCOMPARE(m_driver->messages(), QList<int>{3});
     QCOMPARE(results(), help);
-    QCOMPARE(programState().work.helpShown, 1);
+    QCOMPARE(programState().work.helpShown, HelpShown::Yes);
     QCOMPARE(programState().chart.chartPointCount, before.chartPointCount);
     QCOMPARE(programState().chart.chartSource, 3);
 
@@ -297,13 +297,13 @@ void TestCapitalRequiredFrame::helpOfEachOption() {
     m_driver->click("CRHelp");
 
     QCOMPARE(results(), help);
-    QCOMPARE(programState().work.helpShown, 1);
+    QCOMPARE(programState().work.helpShown, HelpShown::Yes);
 
     m_driver->click("CRCalculate");
 
     QVERIFY(results().startsWith(option.endsWith('0') ? "Amount of capital required:"
                                                       : "Annual income required:"));
-    QCOMPARE(programState().work.helpShown, 0);
+    QCOMPARE(programState().work.helpShown, HelpShown::No);
 }
 
 void TestCapitalRequiredFrame::helpThenPrintPrintsTheHelp() {

@@ -280,7 +280,7 @@ void TestPensionGrowthFrame::helpThenPrintPrintsTheHelp() {
                                      ""}
                              .join(u'\n');
     QCOMPARE(results(), help);
-    QCOMPARE(programState().work.helpShown, 1);
+    QCOMPARE(programState().work.helpShown, HelpShown::Yes);
 
     QCOMPARE(printWhatIsShown(), help);
     QCOMPARE(m_driver->messages(), QList<int>{40});

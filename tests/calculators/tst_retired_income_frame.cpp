@@ -303,7 +303,7 @@ void TestRetiredIncomeFrame::helpExamplesAreWhatCalculateGives() {
 
     const QStringList help = results().split(u'\n');
     QCOMPARE(help.first(), firstLine);
-    QCOMPARE(programState().work.helpShown, 1);
+    QCOMPARE(programState().work.helpShown, HelpShown::Yes);
     // The example's figures on lines 5, 8, 11 and 14, typed as they stand: the boxes refuse the
     // blanks, commas and "%".
     typeEntries({{"RIInCurrValue", help.at(4)},
