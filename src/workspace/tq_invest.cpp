@@ -11,6 +11,7 @@
 #include "calculators/capital_required_frame.h"
 #include "calculators/compound_gain_frame.h"
 #include "calculators/invested_growth_frame.h"
+#include "calculators/mortgage_tables_frame.h"
 #include "calculators/pension_growth_frame.h"
 #include "calculators/retired_income_frame.h"
 #include "shell/dialogs.h"
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr int PensionGrowthTab = 0;
+constexpr int MortgageTablesTab = 1;
 constexpr int InvestedGrowthTab = 2;
 constexpr int RetiredIncomeTab = 3;
 constexpr int CompoundGainTab = 4;
@@ -57,6 +59,7 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName("SSTab1");
     m_tabs->setUsesScrollButtons(false);  // all six tabs in view
+    m_calculators[MortgageTablesTab] = new MortgageTablesFrame(m_results);
     m_calculators[InvestedGrowthTab] = new InvestedGrowthFrame(m_results);
     m_calculators[RetiredIncomeTab] = new RetiredIncomeFrame(m_results);
     m_calculators[CompoundGainTab] = new CompoundGainFrame(m_results);
