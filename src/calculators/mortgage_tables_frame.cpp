@@ -1,5 +1,6 @@
 #include "calculators/mortgage_tables_frame.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -8,7 +9,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "calculators/mortgage_accelerated.h"
 #include "shell/colours.h"
@@ -39,6 +42,11 @@ int valueIndexOf(MortgageUnknown unknown) {
 bool leaves(const QFocusEvent* event) {
     return event->reason() != Qt::PopupFocusReason &&
            event->reason() != Qt::ActiveWindowFocusReason;
+}
+
+// Focus that a click or an access key brings to a button, which then acts at once.
+bool clicks(const QFocusEvent* event) {
+    return event->reason() == Qt::MouseFocusReason || event->reason() == Qt::ShortcutFocusReason;
 }
 
 // A label placed first in an option frame, completing its title ("Select to" "find:").
@@ -83,6 +91,10 @@ MortgageTablesFrame::MortgageTablesFrame(QPlainTextEdit* results, QWidget* paren
     for (QPushButton* button : buttonRow()->findChildren<QPushButton*>()) {
         button->installEventFilter(this);
     }
+    // A press dragged off the button clicks nothing; a later click shows its failure again.
+    connect(calculateButton(), &QPushButton::released, this, [this] {
+        QTimer::singleShot(0, this, [this] { m_shownForCalculate = MortgageFailure::None; });
+    });
 }
 
 QWidget* MortgageTablesFrame::createConventionalFrame() {
@@ -174,6 +186,10 @@ bool MortgageTablesFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && leaves(static_cast<QFocusEvent*>(event)) &&
         isVisible()) {
         leaveChoice(watched);
+    } else if (event->type() == QEvent::FocusIn && watched == calculateButton() &&
+               !clicks(static_cast<QFocusEvent*>(event))) {
+        // Reached by Tab or Enter: the next press of the button is an action of its own.
+        m_shownForCalculate = MortgageFailure::None;
     } else if (event->type() == QEvent::KeyPress) {
         const bool enter = IsEnterKey(static_cast<QKeyEvent*>(event));
         if (auto* button = qobject_cast<QPushButton*>(watched); button != nullptr && enter) {
@@ -192,18 +208,18 @@ void MortgageTablesFrame::leaveChoice(QObject* control) {
     const bool edited = programState().inputBox.editedFlag == 1;
     if (control == m_compounding) {
         if (edited) {
-            compute();
+            computeOnLeaving();
         }
     } else if (control == m_frequency) {
         if (edited) {
             applyDaysChoice();
-            compute();
+            computeOnLeaving();
         }
         EmptyClipboard();
     } else {
         // A days option recalculates on every leaving, chosen anew or not.
         applyDaysChoice();
-        compute();
+        computeOnLeaving();
     }
 }
 
@@ -237,7 +253,7 @@ void MortgageTablesFrame::chooseUnknown(MortgageUnknown unknown) {
 
 void MortgageTablesFrame::storeFigure(int index, Money value) {
     m_mortgage.values[index] = value.toDouble();
-    compute();
+    computeOnLeaving();
 }
 
 void MortgageTablesFrame::applyDaysChoice() {
@@ -250,8 +266,15 @@ void MortgageTablesFrame::applyDaysChoice() {
     }
 }
 
-void MortgageTablesFrame::compute() {
-    runTrapped([this] {
+void MortgageTablesFrame::computeOnLeaving() {
+    const bool towardsCalculate = QApplication::focusWidget() == calculateButton();
+    const MortgageFailure failure = compute();
+    m_shownForCalculate = towardsCalculate ? failure : MortgageFailure::None;
+}
+
+MortgageFailure MortgageTablesFrame::compute(MortgageFailure alreadyShown) {
+    MortgageFailure failure = MortgageFailure::None;
+    runTrapped([this, alreadyShown, &failure] {
         programState().inputBox.editedFlag = 0;
         const MortgageOutcome outcome = MTCompute(
             m_mortgage, {m_unknown, m_compounding->currentText(), m_frequency->currentText()},
@@ -273,9 +296,13 @@ void MortgageTablesFrame::compute() {
         m_yearsToFinal->setText(texts.yearsToFinal);
         m_eachPayment->setText(texts.eachPayment);
         m_scheduleInterest->setText(texts.scheduleInterest);
-        showFailure(outcome.failure);
+        failure = outcome.failure;
+        if (failure != alreadyShown) {
+            showFailure(failure);
+        }
         return CalculationOutcome();
     });
+    return failure;
 }
 
 void MortgageTablesFrame::showFailure(MortgageFailure failure) {
@@ -303,7 +330,7 @@ MortgageResultTexts MortgageTablesFrame::resultTexts() const {
 }
 
 CalculationOutcome MortgageTablesFrame::calculate() {
-    compute();
+    compute(std::exchange(m_shownForCalculate, MortgageFailure::None));
     const MortgageBlockTexts texts = {
         m_compounding->currentText(),
         m_boxes[PrincipalValue]->text(),

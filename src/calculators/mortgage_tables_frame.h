@@ -38,8 +38,10 @@ private:
     // Follows a change of frequency or days option on the days options.
     void applyDaysChoice();
     // MTCompute with what it shows: the box of the figure to find, the result labels and, on a
-    // failure, its one message.
-    void compute();
+    // failure, its message unless it is `alreadyShown`. Returns the failure.
+    MortgageFailure compute(MortgageFailure alreadyShown = MortgageFailure::None);
+    // The recalculation on leaving a changed box, list or days option.
+    void computeOnLeaving();
     void showFailure(MortgageFailure failure);
     MortgageResultTexts resultTexts() const;
 
@@ -56,6 +58,9 @@ private:
     ResultBox* m_yearsToFinal = nullptr;
     ResultBox* m_eachPayment = nullptr;
     ResultBox* m_scheduleInterest = nullptr;
+    // A failure that leaving a control for the Calculate button has just shown: the click that
+    // follows appends its block without showing it a second time.
+    MortgageFailure m_shownForCalculate = MortgageFailure::None;
     OptionGroup m_find;
     OptionGroup m_days;
 };

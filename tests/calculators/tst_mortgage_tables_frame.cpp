@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +97,8 @@ private Q_SLOTS:
     void figureToFindTakesNoTyping();
     void paymentOutsideTheTerm_data();
     void paymentOutsideTheTerm();
+    void calculateRightAfterABadPayment_data();
+    void calculateRightAfterABadPayment();
     void wrongEntryShowsMessage3_data();
     void wrongEntryShowsMessage3();
     void termAbove40IsCut();
@@ -142,7 +145,7 @@ void TestMortgageTablesFrame::choose(const char* list, const QString& item) {
     QVERIFY(target >= 0);
     while (combo->currentIndex() != target) {
         m_driver->press(combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
-        }
+    }
     m_driver->press(Qt::Key_Return);
 }
 
@@ -411,6 +414,42 @@ void TestMortgageTablesFrame::paymentOutsideTheTerm() {
     QCOMPARE(box("MTInTerm")->text(), "  40.");
     QCOMPARE(label("MTTotalPmts").trimmed(), "$181,031.56");
     QCOMPARE(script.seen.size(), 1);
+}
+
+void TestMortgageTablesFrame::calculateRightAfterABadPayment_data() {
+    QTest::addColumn<bool>("accessKey");
+    QTest::newRow("click") << false;
+    QTest::newRow("access key") << true;
+}
+
+// Leaving the box for Calculate and the Calculate itself fail alike: one message, one block.
+void TestMortgageTablesFrame::calculateRightAfterABadPayment() {
+    QFETCH(bool, accessKey);
+    DialogScript script;
+    m_driver->click("MTTermOpt");
+    m_driver->click("MTInMthPayment");
+    m_driver->type("500");
+
+    if (accessKey) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    } else {
+        m_driver->click("MTCalculate");
+    }
+
+    // An access key clicks a moment later.
+    QTRY_COMPARE(script.seen, QStringList{"MTPaymentMessage"});
+    Inputs inputs = DefaultInputs;
+    inputs.term = "";
+    inputs.payment = "$500.00";
+    const QString failedBlock = blockOf(inputs, NoResults);
+    QTRY_COMPARE(m_driver->results(), failedBlock);
+    QCOMPARE(script.seen.size(), 1);
+
+    // Calculate again is an action of its own.
+    m_driver->click("MTCalculate");
+    QCOMPARE(script.seen, (QStringList{"MTPaymentMessage", "MTPaymentMessage"}));
+    QCOMPARE(m_driver->results(), failedBlock.repeated(2));
+    QVERIFY(script.messages.isEmpty());
 }
 
 void TestMortgageTablesFrame::wrongEntryShowsMessage3_data() {
