@@ -1,8 +1,9 @@
 // Time of the heaviest calculator actions: Invested growth with monthly contributions over 40 years
 // (480 periods), complete calculation, and the 40-year tables of the other calculators. Measures
-// the Invested growth calculation with its report text alone, and for each the whole
-// "&Calculate" click in the workspace until the Results box shows the report (offscreen unless
-// QT_QPA_PLATFORM says otherwise). `--runs N` sets the number of timed runs (default 200).
+// the Invested growth calculation with its report text alone, the mortgage's recalculation on
+// leaving a box, and for each the whole "&Calculate" click in the workspace until the Results box
+// shows the report (offscreen unless QT_QPA_PLATFORM says otherwise). `--runs N` sets the number
+// of timed runs (default 200).
 // Prints the median and the slowest run; fails when any run takes a frame (16 ms) or more.
 
 #include <QApplication>
@@ -47,7 +48,7 @@ Timing timeRuns(int runs, const std::function<void()>& action) {
 }
 
 bool report(const char* what, const Timing& timing) {
-    std::printf("%-44s median %7.3f ms, slowest %7.3f ms\n", what, timing.medianMs,
+    std::printf("%-56s median %7.3f ms, slowest %7.3f ms\n", what, timing.medianMs,
                 timing.slowestMs);
     return timing.medianMs >= 0 && timing.slowestMs < FrameBudgetMs;
 }
@@ -59,6 +60,48 @@ void setFortyYearsMonthly(WorkWindowState& work) {
     work.inputStore[5] = Money::fromInteger(3);
     work.inputStore[6] = Money::fromInteger(2);
     work.inputStore[7] = Money::fromInteger(40);
+}
+
+// The mortgage of 40 years paid "Weekly(acl)": leaving the term box solves it anew.
+void setMortgageFortyYearsWeekly(TqInvest& window) {
+    auto* frequency = window.findChild<QComboBox*>("MTFreqPmt");
+    frequency->setCurrentIndex(frequency->findText("Weekly(acl)"));
+    auto* term = window.findChild<QLineEdit*>("MTInTerm");
+    term->setFocus();
+    QTest::keyClicks(term, "40");
+    window.findChild<QLineEdit*>("MTInRate")->setFocus();
+}
+
+// Leaving the edited term box: the store, the solving of both halves and the labels repainted.
+Timing timeMortgageLiveSolve(int runs) {
+    TqInvest window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return {-1, -1};
+    }
+    window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
+    setMortgageFortyYearsWeekly(window);
+    auto* term = window.findChild<QLineEdit*>("MTInTerm");
+    auto* rate = window.findChild<QLineEdit*>("MTInRate");
+    QList<QWidget*> changedByLeaving = {window.findChild<QWidget*>("MTInMthPayment")};
+    for (const char* name : {"MTTotalPmts", "MTNumPmts", "MTDaysInYear", "MTTotIntSaved",
+                             "MTNumYrs", "MTPiPmt", "MTTotIntPaid"}) {
+        changedByLeaving << window.findChild<QWidget*>(name);
+    }
+    const Timing timing = timeRuns(runs, [&] {
+        term->setFocus();
+        programState().inputBox.editedFlag = 1;  // as a typed key leaves it
+        rate->setFocus();
+        // Paint what changed: the solved payment and the result labels.
+        for (QWidget* changed : changedByLeaving) {
+            changed->repaint();
+        }
+    });
+    if (window.findChild<QLineEdit*>("MTInMthPayment")->text() != "      $585.46") {
+        std::printf("Mortgage tables: leaving the term box did not solve the payment\n");
+        return {-1, -1};
+    }
+    return timing;
 }
 
 Timing timeCore(int runs) {
@@ -131,6 +174,23 @@ const ClickCase ClickCases[] = {
          programState().work.inputStore[4] = Money::fromInteger(3);
      },
      5 + 2 + 40 + 2 + 1},
+    // Weekly over 40 years, the ninth block, so that Results shows the longest report the limit
+    // lets through without a message: 9 blocks of 18 lines, and the last line's end.
+    {"Mortgage tables, weekly over 40 years, Calculate click", 1, "MTCalculate",
+     [](TqInvest& window) {
+         setMortgageFortyYearsWeekly(window);
+         auto* calculate = window.findChild<QPushButton*>("MTCalculate");
+         for (int block = 1; block <= 8; ++block) {
+             QTest::mouseClick(calculate, Qt::LeftButton);
+         }
+         // Every timed click starts from these eight blocks.
+         QObject::connect(calculate, &QPushButton::pressed,
+                          [eightBlocks = programState().work.reportTexts[1]] {
+                              programState().work.reportTexts[1] = eightBlocks;
+                              programState().work.comparisonCount = 8;
+                          });
+     },
+     9 * 18 + 1},
 };
 
 }  // namespace
@@ -146,7 +206,9 @@ int main(int argc, char** argv) {
     if (const qsizetype at = arguments.indexOf("--runs"); at >= 0 && at + 1 < arguments.size()) {
         runs = std::max(1, arguments.at(at + 1).toInt());
     }
-    const bool coreFast = report("Invested growth, 480 periods, core + report", timeCore(runs));
+    const bool coreFast =
+        report("Invested growth, 480 periods, core + report", timeCore(runs)) &&
+        report("Mortgage tables, weekly over 40 years, leaving a box", timeMortgageLiveSolve(runs));
     bool clicksFast = true;
     for (const ClickCase& click : ClickCases) {
         clicksFast = report(click.what, timeClick(runs, click)) && clicksFast;
