@@ -191,14 +191,14 @@ bool MortgageTablesFrame::eventFilter(QObject* watched, QEvent* event) {
         // Reached by Tab or Enter: the next press of the button is an action of its own.
         m_shownForCalculate = MortgageFailure::None;
     } else if (event->type() == QEvent::KeyPress) {
-        const bool enter = IsEnterKey(static_cast<QKeyEvent*>(event));
+        const bool enter = isEnterKey(static_cast<QKeyEvent*>(event));
         if (auto* button = qobject_cast<QPushButton*>(watched); button != nullptr && enter) {
             // Enter presses the button in focus, as it does in a dialog.
             button->click();
             return true;
         }
         if (watched == m_frequency && !enter) {
-            EmptyClipboard();
+            emptyClipboard();
         }
     }
     return CalculatorFrame::eventFilter(watched, event);
@@ -215,7 +215,7 @@ void MortgageTablesFrame::leaveChoice(QObject* control) {
             applyDaysChoice();
             computeOnLeaving();
         }
-        EmptyClipboard();
+        emptyClipboard();
     } else {
         // A days option recalculates on every leaving, chosen anew or not.
         applyDaysChoice();
@@ -310,7 +310,7 @@ void MortgageTablesFrame::showFailure(MortgageFailure failure) {
         case MortgageFailure::None:
             return;
         case MortgageFailure::WrongEntry:
-            ShowMessage(Message::WrongOrMissingEntry, window());
+            showMessage(Message::WrongOrMissingEntry, window());
             return;
         case MortgageFailure::PaymentTooLarge:
         case MortgageFailure::PaymentTooSmall:
