@@ -124,7 +124,7 @@ QWidget* MortgageTablesFrame::createConventionalFrame() {
     }
     connect(m_compounding, &QComboBox::activated, this,
             [] { programState().inputBox.editedFlag = 1; });
-    watchLeaving(m_compounding);
+    m_compounding->installEventFilter(this);
     return frame;
 }
 
@@ -151,7 +151,7 @@ QWidget* MortgageTablesFrame::createAcceleratedFrame() {
               });
     connect(m_frequency, &QComboBox::activated, this,
             [] { programState().inputBox.editedFlag = 1; });
-    watchLeaving(m_frequency);
+    m_frequency->installEventFilter(this);
     return frame;
 }
 
@@ -172,14 +172,10 @@ QWidget* MortgageTablesFrame::createDaysChoice() {
                              [this](int i) { m_mortgage.daysChoice = std::int16_t(i); });
     m_days.options.last()->hide();
     for (QRadioButton* option : m_days.options) {
-        watchLeaving(option);
+        option->installEventFilter(this);
     }
     addTitleEnd(m_days.box, "year");
     return m_days.box;
-}
-
-void MortgageTablesFrame::watchLeaving(QWidget* control) {
-    control->installEventFilter(this);
 }
 
 bool MortgageTablesFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -206,21 +202,19 @@ bool MortgageTablesFrame::eventFilter(QObject* watched, QEvent* event) {
 
 void MortgageTablesFrame::leaveChoice(QObject* control) {
     const bool edited = programState().inputBox.editedFlag == 1;
-    if (control == m_compounding) {
-        if (edited) {
-            computeOnLeaving();
-        }
-    } else if (control == m_frequency) {
-        if (edited) {
-            applyDaysChoice();
-            computeOnLeaving();
-        }
-        emptyClipboard();
-    } else {
+    if (control != m_compounding && control != m_frequency) {
         // A days option recalculates on every leaving, chosen anew or not.
         applyDaysChoice();
         computeOnLeaving();
+        return;
     }
+    if (edited) {
+        if (control == m_frequency) {
+            applyDaysChoice();
+        }
+        computeOnLeaving();
+    }
+    emptyClipboard();
 }
 
 void MortgageTablesFrame::applyDefaults() {

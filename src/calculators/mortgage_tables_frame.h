@@ -29,7 +29,6 @@ private:
     QWidget* createAcceleratedFrame();
     QWidget* createFindChoice();
     QWidget* createDaysChoice();
-    void watchLeaving(QWidget* control);
     // Where the focus leaves one of the watched lists or days options.
     void leaveChoice(QObject* control);
 
