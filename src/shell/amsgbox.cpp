@@ -10,7 +10,7 @@
 #include "shell/dialog_texts.h"
 #include "state/program_state.h"
 
-AMsgbox::AMsgbox(QWidget* workWindow) : QDialog(workWindow) {
+AMsgbox::AMsgbox(QWidget* workWindow, const QString& offer) : QDialog(workWindow) {
     setObjectName("AMsgbox");
     setWindowTitle("Help");
 
@@ -25,6 +25,12 @@ AMsgbox::AMsgbox(QWidget* workWindow) : QDialog(workWindow) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    if (!offer.isEmpty()) {
+        auto* offerButton = new QPushButton(offer, this);
+        offerButton->setObjectName("AMsgOffer");
+        connect(offerButton, &QPushButton::clicked, this, [this] { done(OfferTaken); });
+        buttons->addWidget(offerButton);
+    }
     buttons->addWidget(exit);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);

@@ -48,6 +48,9 @@ const QHash<Message, QString>& fixedMessages() {
          QStringLiteral("Funds are limited to 18. You will have to start a new File.")},
         {Message::CannotPrint,
          QStringLiteral("Cannot print. Check that a default printer is installed and ready.")},
+        {Message::CannotSavePdf,
+         QStringLiteral("Cannot save the PDF file. Check that its folder exists and that you may "
+                        "write there.")},
         {Message::NoTransactionType,
          QStringLiteral("A transaction type must be selected, click Dn/Arrow and select one.")},
     };

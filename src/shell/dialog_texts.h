@@ -32,6 +32,7 @@ enum class Message : std::int16_t {
     RecordLimit = 35,
     FundLimit = 36,
     CannotPrint = 40,
+    CannotSavePdf = 41,
     NoTransactionType = 51,
 };
 

@@ -10,6 +10,11 @@ void showMessage(Message message, QWidget* workWindow) {
     AMsgbox(workWindow).exec();
 }
 
+bool showMessageWithOffer(Message message, const QString& offer, QWidget* workWindow) {
+    programState().dialogs.messageNumber = std::int16_t(message);
+    return AMsgbox(workWindow, offer).exec() == AMsgbox::OfferTaken;
+}
+
 bool askQuestion(Question question, QWidget* workWindow) {
     programState().dialogs.questionNumber = std::int16_t(question);
     AllYesNo(workWindow).exec();

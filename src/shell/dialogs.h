@@ -14,6 +14,9 @@ class QWidget;
 // Shows `message` in AMsgbox.
 void showMessage(Message message, QWidget* workWindow);
 
+// Shows `message` in AMsgbox with a second button captioned `offer`; true when it was pressed.
+bool showMessageWithOffer(Message message, const QString& offer, QWidget* workWindow);
+
 // Asks `question` in AllYesNo; true when answered Yes (QuestionNumber == 6).
 bool askQuestion(Question question, QWidget* workWindow);
 

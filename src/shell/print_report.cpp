@@ -3,13 +3,10 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <algorithm>
 #include <cmath>
 
-#include "shell/busy_pointer.h"
-#include "shell/dialog_texts.h"
-#include "shell/dialogs.h"
+#include "shell/print_job.h"
 #include "shell/report_font.h"
 #include "shell/report_pages.h"
 #include "state/program_state.h"
@@ -42,16 +39,9 @@ qreal widestLinePoints(const QStringList& lines, const QFont& font, const QPrint
     return widest * 72 / printer.resolution();
 }
 
-// False when there is no usable default printer or the job fails.
-bool printOnDefaultPrinter(const QString& report, const QFont& font) {
-    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    if (printerInfo.isNull() || printerInfo.state() == QPrinter::Error) {
-        return false;
-    }
-    QPrinter printer(printerInfo, QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Fennimar report"));
+// Two empty lines, then the report's lines, a page at a time, in the report font.
+bool drawReport(QPrinter& printer, const QString& report, const QFont& font) {
     setReportMargins(printer, widestLinePoints(reportLines(report), font, printer));
-
     QPainter painter;
     if (!painter.begin(&printer)) {
         return false;
@@ -73,23 +63,16 @@ bool printOnDefaultPrinter(const QString& report, const QFont& font) {
             painter.drawText(QPointF(0, row * lineHeight + metrics.ascent()), page[row]);
         }
     }
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    return painter.end();
 }
 
 }  // namespace
 
 void PrintReport(QWidget* workWindow) {
     const ProgramState& state = programState();
-    const QString& report =
+    const QString report =
         state.work.reportTexts[2].isEmpty() ? state.work.reportTexts[1] : state.work.reportTexts[2];
-    const qreal pointSize = state.dialogs.dialogAnchor == 2 ? 10 : 11;
-
-    bool printed = false;
-    {
-        BusyPointer busy;
-        printed = printOnDefaultPrinter(report, reportFont(pointSize));
-    }
-    if (!printed) {
-        showMessage(Message::CannotPrint, workWindow);
-    }
+    const QFont font = reportFont(state.dialogs.dialogAnchor == 2 ? 10 : 11);
+    printPages(workWindow,
+               [&report, &font](QPrinter& printer) { return drawReport(printer, report, font); });
 }

@@ -31,6 +31,9 @@ void TestDialogTexts::messageText_data() {
     QTest::newRow("40 printing") << 40
                                  << "Cannot print. Check that a default printer is installed "
                                     "and ready.";
+    QTest::newRow("41 saving a PDF") << 41
+                                     << "Cannot save the PDF file. Check that its folder exists "
+                                        "and that you may write there.";
     QTest::newRow("51 last") << 51
                              << "A transaction type must be selected, click Dn/Arrow and "
                                 "select one.";

@@ -14,9 +14,12 @@
 #include <cmath>
 #include <memory>
 
+#include "../support/controls.h"
 #include "../support/dialog_script.h"
+#include "../support/dialog_steps.h"
 #include "cups/printed_pdf.h"
 #include "cups/private_cups_server.h"
+#include "shell/dialog_texts.h"
 #include "shell/formatting.h"
 #include "shell/print_report.h"
 #include "state/program_state.h"
@@ -168,87 +171,9 @@ private:
     QMap<QString, QDateTime> m_before;
 };
 
-}  // namespace
-
-class TestPrintReportCups : public QObject {
-    Q_OBJECT
-private Q_SLOTS:
-    void initTestCase();
-    void printsEveryLineInPlace_data();
-    void printsEveryLineInPlace();
-    void reportsUnusablePrinter_data();
-    void reportsUnusablePrinter();
-
-private:
-    enum Trouble { NoPrinter, StoppedPrinter, NoScheduler };
-    // What the test saw of the dialog PrintReport showed; a member, so that an answer that comes
-    // late cannot write into a finished test function.
-    struct ShownDialog {
-        QString name;
-        bool pointerBusy = false;
-    };
-
-    QTemporaryDir m_directory;
-    std::unique_ptr<PrivateCupsServer> m_server;
-    QWidget m_workWindow;
-    ShownDialog m_shownDialog;
-};
-
-void TestPrintReportCups::initTestCase() {
-    if (getuid() != 0) {
-        QSKIP("the cups-pdf backend runs only under a scheduler started by root");
-    }
-    QVERIFY(m_directory.isValid());
-    m_server = std::make_unique<PrivateCupsServer>(m_directory.path());
-    // The program's own printing must reach the test's scheduler only.
-    for (const QString& variable : m_server->clientVariables()) {
-        qputenv(variable.section('=', 0, 0).toUtf8(), variable.section('=', 1).toUtf8());
-    }
-    QVERIFY2(m_server->start(), qPrintable(m_server->error()));
-    m_workWindow.show();
-}
-
-void TestPrintReportCups::printsEveryLineInPlace_data() {
-    QTest::addColumn<int>("dialogAnchor");
-    QTest::addColumn<QString>("screenReport");
-    QTest::addColumn<QString>("printVersion");
-    QTest::addColumn<QString>("printed");
-    QTest::addColumn<double>("pointSize");
-
-    const QString calculator = calculatorReport(), manager = managerReport();
-    QTest::newRow("calculator report, 11 points") << 1 << calculator << "" << calculator << 11.0;
-    QTest::newRow("manager's print version, 10 points") << 2 << "Screen version only\r\n"
-                                                        << manager << manager << 10.0;
-}
-
-void TestPrintReportCups::printsEveryLineInPlace() {
-    QFETCH(int, dialogAnchor);
-    QFETCH(QString, screenReport);
-    QFETCH(QString, printVersion);
-    QFETCH(QString, printed);
-    QFETCH(double, pointSize);
-
-    QVERIFY2(m_server->start() && m_server->addDefaultPdfQueue(Queue),
-             qPrintable(m_server->error()));
-    programState().dialogs.dialogAnchor = std::int16_t(dialogAnchor);
-    programState().work.reportTexts = {QString(), screenReport, printVersion, QString()};
-
-    PdfFolderClaim pdfFolder;
-    QVERIFY2(pdfFolder.claim(JobTimeoutMs), "another printing test holds the PDF folder");
-    auto unexpectedDialogs = std::make_unique<DialogScript>(QList<DialogScript::Step>{},
-                                                            DialogScript::Messages::Scripted);
-    PrintReport(&m_workWindow);
-    const QStringList unexpected = unexpectedDialogs->seen;
-    unexpectedDialogs.reset();
-    QCOMPARE(unexpected, QStringList());
-    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-    QVERIFY2(m_server->waitUntilNoJobsPending(JobTimeoutMs), qPrintable(m_server->error()));
-    const QStringList written = pdfFolder.written();
-    QVERIFY2(written.size() == 1, qPrintable("not one new PDF in " + pdfFolder.folder() + ": " +
-                                             written.join(", ") + "\n" + m_server->errorLog()));
-    PrintedPdf pdf;
-    QVERIFY2(pdf.read(written.first()), qPrintable(pdf.error()));
-
+// Checks that the PDF holds every line of `printed` in its place: in Liberation Mono of
+// `pointSize`, columns at whole advances, lines at equal spacing, pages full, margins kept.
+void verifyPrintedPages(const PrintedPdf& pdf, const QString& printed, double pointSize) {
     const QStringList lines = linesOf(printed);
     QStringList expectedWords, printedWords;
     for (const QString& line : lines) {
@@ -345,37 +270,137 @@ void TestPrintReportCups::printsEveryLineInPlace() {
     }
 }
 
+}  // namespace
+
+class TestPrintReportCups : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void printsEveryLineInPlace_data();
+    void printsEveryLineInPlace();
+    void reportsUnusablePrinter_data();
+    void reportsUnusablePrinter();
+    void savesPdfInstead_data();
+    void savesPdfInstead();
+
+private:
+    enum Trouble { NoPrinter, StoppedPrinter, RefusingQueue, NoScheduler };
+    // Brings the print server into the state of `trouble`.
+    bool makeTrouble(int trouble);
+    // What the test saw of the dialog PrintReport showed; a member, so that an answer that comes
+    // late cannot write into a finished test function.
+    struct ShownDialog {
+        QString name;
+        int message = 0;
+        bool offer = false;
+        bool pointerBusy = false;
+    };
+
+    QTemporaryDir m_directory;
+    std::unique_ptr<PrivateCupsServer> m_server;
+    QWidget m_workWindow;
+    ShownDialog m_shownDialog;
+};
+
+void TestPrintReportCups::initTestCase() {
+    if (getuid() != 0) {
+        QSKIP("the cups-pdf backend runs only under a scheduler started by root");
+    }
+    QVERIFY(m_directory.isValid());
+    m_server = std::make_unique<PrivateCupsServer>(m_directory.path());
+    // The program's own printing must reach the test's scheduler only.
+    for (const QString& variable : m_server->clientVariables()) {
+        qputenv(variable.section('=', 0, 0).toUtf8(), variable.section('=', 1).toUtf8());
+    }
+    QVERIFY2(m_server->start(), qPrintable(m_server->error()));
+    m_workWindow.show();
+}
+
+void TestPrintReportCups::printsEveryLineInPlace_data() {
+    QTest::addColumn<int>("dialogAnchor");
+    QTest::addColumn<QString>("screenReport");
+    QTest::addColumn<QString>("printVersion");
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<double>("pointSize");
+
+    const QString calculator = calculatorReport(), manager = managerReport();
+    QTest::newRow("calculator report, 11 points") << 1 << calculator << "" << calculator << 11.0;
+    QTest::newRow("manager's print version, 10 points") << 2 << "Screen version only\r\n"
+                                                        << manager << manager << 10.0;
+}
+
+void TestPrintReportCups::printsEveryLineInPlace() {
+    QFETCH(int, dialogAnchor);
+    QFETCH(QString, screenReport);
+    QFETCH(QString, printVersion);
+    QFETCH(QString, printed);
+    QFETCH(double, pointSize);
+
+    QVERIFY2(m_server->start() && m_server->addDefaultPdfQueue(Queue),
+             qPrintable(m_server->error()));
+    programState().dialogs.dialogAnchor = std::int16_t(dialogAnchor);
+    programState().work.reportTexts = {QString(), screenReport, printVersion, QString()};
+
+    PdfFolderClaim pdfFolder;
+    QVERIFY2(pdfFolder.claim(JobTimeoutMs), "another printing test holds the PDF folder");
+    auto unexpectedDialogs = std::make_unique<DialogScript>(QList<DialogScript::Step>{},
+                                                            DialogScript::Messages::Scripted);
+    PrintReport(&m_workWindow);
+    const QStringList unexpected = unexpectedDialogs->seen;
+    unexpectedDialogs.reset();
+    QCOMPARE(unexpected, QStringList());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QVERIFY2(m_server->waitUntilNoJobsPending(JobTimeoutMs), qPrintable(m_server->error()));
+    const QStringList written = pdfFolder.written();
+    QVERIFY2(written.size() == 1, qPrintable("not one new PDF in " + pdfFolder.folder() + ": " +
+                                             written.join(", ") + "\n" + m_server->errorLog()));
+    PrintedPdf pdf;
+    QVERIFY2(pdf.read(written.first()), qPrintable(pdf.error()));
+
+    verifyPrintedPages(pdf, printed, pointSize);
+}
+
+bool TestPrintReportCups::makeTrouble(int trouble) {
+    switch (trouble) {
+        case NoPrinter:
+            return m_server->start() && m_server->removeQueue(Queue);
+        case StoppedPrinter:
+            return m_server->start() && m_server->addDefaultPdfQueue(Queue) &&
+                   m_server->stopQueue(Queue);
+        case RefusingQueue:
+            return m_server->start() && m_server->addDefaultPdfQueue(Queue) &&
+                   m_server->rejectJobs(Queue);
+        case NoScheduler:
+            m_server->stop();
+            return true;
+    }
+    return false;
+}
+
 void TestPrintReportCups::reportsUnusablePrinter_data() {
     QTest::addColumn<int>("trouble");
-    // The scheduler must still be running for the first two, so they come first.
+    // The scheduler must still be running for the first ones, so they come first.
     QTest::newRow("no printer installed") << int(NoPrinter);
     QTest::newRow("default printer stopped") << int(StoppedPrinter);
+    QTest::newRow("queue enabled but refusing jobs") << int(RefusingQueue);
     QTest::newRow("no scheduler running") << int(NoScheduler);
 }
 
 void TestPrintReportCups::reportsUnusablePrinter() {
     QFETCH(int, trouble);
-    switch (trouble) {
-        case NoPrinter:
-            QVERIFY2(m_server->start() && m_server->removeQueue(Queue),
-                     qPrintable(m_server->error()));
-            break;
-        case StoppedPrinter:
-            QVERIFY2(m_server->start() && m_server->addDefaultPdfQueue(Queue) &&
-                         m_server->stopQueue(Queue),
-                     qPrintable(m_server->error()));
-            break;
-        case NoScheduler:
-            m_server->stop();
-            break;
-    }
+    QVERIFY2(makeTrouble(trouble), qPrintable(m_server->error()));
     programState().dialogs.dialogAnchor = 1;
     programState().work.reportTexts = {QString(), "Year      Invested\r\n", QString(), QString()};
 
+    PdfFolderClaim pdfFolder;
+    QVERIFY2(pdfFolder.claim(JobTimeoutMs), "another printing test holds the PDF folder");
     m_shownDialog = {};
+    // Exit, not the offer of a PDF, keeps what printing did before the offer came.
     whenModalShown([this](QWidget* dialog) {
         m_shownDialog.name = dialog->objectName();
+        m_shownDialog.message = programState().dialogs.messageNumber;
         m_shownDialog.pointerBusy = QGuiApplication::overrideCursor() != nullptr;
+        m_shownDialog.offer = dialog->findChild<QPushButton*>("AMsgOffer") != nullptr;
         if (auto* exit = dialog->findChild<QPushButton*>("AMsgExit")) {
             QTest::mouseClick(exit, Qt::LeftButton);
         } else {
@@ -388,12 +413,67 @@ void TestPrintReportCups::reportsUnusablePrinter() {
 
     QVERIFY2(clock.elapsed() < 20000, "giving up on the printer took too long");
     QCOMPARE(m_shownDialog.name, QString("AMsgbox"));
-    QCOMPARE(programState().dialogs.messageNumber, 40);
+    QCOMPARE(m_shownDialog.message, int(Message::CannotPrint));
+    QVERIFY(m_shownDialog.offer);
     QVERIFY2(!m_shownDialog.pointerBusy, "the message shows with the busy pointer");
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     if (m_server->isRunning()) {
         QVERIFY2(m_server->waitUntilNoJobsPending(0), "a job was sent all the same");
     }
+    QCOMPARE(pdfFolder.written(), QStringList());
+}
+
+void TestPrintReportCups::savesPdfInstead_data() {
+    QTest::addColumn<int>("trouble");
+    QTest::addColumn<int>("dialogAnchor");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<double>("pointSize");
+    QTest::addColumn<bool>("cancel");
+    const QString calculator = calculatorReport(), manager = managerReport();
+    QTest::newRow("queue refusing jobs, calculator report")
+        << int(RefusingQueue) << 1 << calculator << 11.0 << false;
+    QTest::newRow("no scheduler running, manager report")
+        << int(NoScheduler) << 2 << manager << 10.0 << false;
+    QTest::newRow("no scheduler running, file dialog cancelled")
+        << int(NoScheduler) << 1 << calculator << 11.0 << true;
+}
+
+void TestPrintReportCups::savesPdfInstead() {
+    QFETCH(int, trouble);
+    QFETCH(int, dialogAnchor);
+    QFETCH(QString, report);
+    QFETCH(double, pointSize);
+    QFETCH(bool, cancel);
+    QVERIFY2(makeTrouble(trouble), qPrintable(m_server->error()));
+    programState().dialogs.dialogAnchor = std::int16_t(dialogAnchor);
+    programState().work.reportTexts = {QString(), report, QString(), QString()};
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("Funds report.pdf");
+    QList<int> messages;
+    const DialogScript::Step takeTheOffer = [&messages](QWidget* message) {
+        messages.append(programState().dialogs.messageNumber);
+        QTest::mouseClick(control<QPushButton>(message, "AMsgOffer"), Qt::LeftButton);
+    };
+    DialogScript script({takeTheOffer, cancel ? pressEscape() : typeFileName(path)},
+                        DialogScript::Messages::Scripted);
+    PrintReport(&m_workWindow);
+
+    QCOMPARE(messages, QList<int>{int(Message::CannotPrint)});
+    QCOMPARE(script.seen, QStringList({"AMsgbox", "PdfFileDialog"}));
+    QVERIFY(script.allStepsTaken());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    if (m_server->isRunning()) {
+        QVERIFY2(m_server->waitUntilNoJobsPending(0), "a job was sent all the same");
+    }
+    if (cancel) {
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+        return;
+    }
+    PrintedPdf pdf;
+    QVERIFY2(pdf.read(path), qPrintable(pdf.error()));
+    verifyPrintedPages(pdf, report, pointSize);
 }
 
 QTEST_MAIN(TestPrintReportCups)

@@ -141,6 +141,10 @@ bool PrivateCupsServer::stopQueue(const QString& queue) {
     return runTool(QStringLiteral(FENNIMAR_CUPSDISABLE), {queue});
 }
 
+bool PrivateCupsServer::rejectJobs(const QString& queue) {
+    return runTool(QStringLiteral(FENNIMAR_CUPSREJECT), {queue});
+}
+
 bool PrivateCupsServer::waitUntilNoJobsPending(int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs);
     QString jobs;

@@ -20,6 +20,8 @@ public:
     bool addDefaultPdfQueue(const QString& queue);
     bool removeQueue(const QString& queue);
     bool stopQueue(const QString& queue);
+    // Leaves the queue enabled but refusing new jobs.
+    bool rejectJobs(const QString& queue);
     bool waitUntilNoJobsPending(int timeoutMs);
     void stop();
 
