@@ -120,12 +120,9 @@ void TqManagement::openDatabase() {
     FundDatabase& database = fundDatabase();
     // Opening replaces the records in memory, so unsaved ones are asked about first, as on
     // leaving: the user can go back and save them instead of losing them without a word.
-    if (hasUnsavedRecords(database)) {
-        programState().dialogs.databaseName = database.databaseName();
-        if (askQuestion(Question::GoBackAndSave, this)) {
-            m_tabs->setCurrentIndex(EntryTab);
-            return;
-        }
+    if (staysForUnsavedRecords()) {
+        m_tabs->setCurrentIndex(EntryTab);
+        return;
     }
     manager.fileDialogMode = FileDialogMode::Open;
     manager.chosenPath = database.databaseName();
@@ -180,14 +177,21 @@ void TqManagement::saveDatabase() {
     m_tabs->setCurrentIndex(EntryTab);
 }
 
-void TqManagement::closeEvent(QCloseEvent* event) {
+bool TqManagement::staysForUnsavedRecords() {
     const FundDatabase& database = fundDatabase();
-    if (hasUnsavedRecords(database)) {
-        programState().dialogs.databaseName = database.databaseName();
-        if (askQuestion(Question::GoBackAndSave, this)) {
-            event->ignore();
-            return;
-        }
+    if (!hasUnsavedRecords(database)) {
+        return false;
+    }
+    programState().dialogs.databaseName = database.databaseName();
+    // Only a plain No lets the records go: a question closed by Escape or its close box has
+    // not been answered, and guessing No there would throw the records away.
+    return askYesNo(Question::GoBackAndSave, this) != Answer::No;
+}
+
+void TqManagement::closeEvent(QCloseEvent* event) {
+    if (staysForUnsavedRecords()) {
+        event->ignore();
+        return;
     }
     endManagerSession();
     event->accept();

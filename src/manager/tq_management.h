@@ -30,6 +30,9 @@ private:
     void readDatabase(const QString& path);
     void saveDatabase();
     void showEntryPage();
+    // Asks the question about unsaved records, if there are any; true when the user stays with
+    // them.
+    bool staysForUnsavedRecords();
     // False (after telling the user and returning to tab 2) when there are no records to show.
     bool recordsExist();
 

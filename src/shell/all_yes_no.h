@@ -3,7 +3,8 @@
 #include <QDialog>
 
 // Asks the question whose number is in QuestionNumber and leaves the answer there: 6 for Yes,
-// 0 for No. Closed any other way it leaves the question's own number, which callers read as No.
+// 0 for No. Closed any other way it leaves the question's own number: no answer
+// (Answer::Dismissed).
 class AllYesNo : public QDialog {
     Q_OBJECT
 public:

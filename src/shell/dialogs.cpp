@@ -15,10 +15,22 @@ bool showMessageWithOffer(Message message, const QString& offer, QWidget* workWi
     return AMsgbox(workWindow, offer).exec() == AMsgbox::OfferTaken;
 }
 
-bool askQuestion(Question question, QWidget* workWindow) {
-    programState().dialogs.questionNumber = std::int16_t(question);
+Answer askYesNo(Question question, QWidget* workWindow) {
+    std::int16_t& answer = programState().dialogs.questionNumber;
+    answer = std::int16_t(question);
     AllYesNo(workWindow).exec();
-    return programState().dialogs.questionNumber == 6;
+    switch (answer) {
+        case 6:
+            return Answer::Yes;
+        case 0:
+            return Answer::No;
+        default:
+            return Answer::Dismissed;
+    }
+}
+
+bool askQuestion(Question question, QWidget* workWindow) {
+    return askYesNo(question, workWindow) == Answer::Yes;
 }
 
 QString askLine(QWidget* workWindow, const QString& labelCaption, const QString& acceptCaption) {

@@ -17,6 +17,13 @@ void showMessage(Message message, QWidget* workWindow);
 // Shows `message` in AMsgbox with a second button captioned `offer`; true when it was pressed.
 bool showMessageWithOffer(Message message, const QString& offer, QWidget* workWindow);
 
+// How a question of AllYesNo was answered. Dismissed: closed by Escape or the close box, which
+// leaves the question's own number in QuestionNumber.
+enum class Answer { Yes, No, Dismissed };
+
+// Asks `question` in AllYesNo.
+Answer askYesNo(Question question, QWidget* workWindow);
+
 // Asks `question` in AllYesNo; true when answered Yes (QuestionNumber == 6).
 bool askQuestion(Question question, QWidget* workWindow);
 

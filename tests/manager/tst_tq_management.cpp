@@ -37,6 +37,17 @@ void clickButton(const QWidget* window, const QString& name) {
     QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton);
 }
 
+// Answers the yes/no question with a button, Escape or its close box.
+DialogScript::Step answerBy(const QString& how) {
+    if (how == "Escape") {
+        return pressEscape();
+    }
+    if (how == "close box") {
+        return closeBox();
+    }
+    return answer(how == "Yes");
+}
+
 TransactionRecord record(int fund, TransactionType type, Money price, Money shares, Money fees,
                          Money bookValue, QDate date) {
     TransactionRecord entry;
@@ -444,20 +455,24 @@ void TestTqManagement::printNeedsReport() {
 void TestTqManagement::exitWithUnsavedRecordsAsks_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("exitButton");  // empty: the window's close box
-    QTest::addColumn<bool>("goBack");
-    for (bool goBack : {true, false}) {
-        const char* answer = goBack ? "yes" : "no";
-        QTest::addRow("EExit %s", answer) << 2 << "EExit" << goBack;
-        QTest::addRow("DExit %s", answer) << 3 << "DExit" << goBack;
-        QTest::addRow("CVExit %s", answer) << 4 << "CVExit" << goBack;
-        QTest::addRow("close box %s", answer) << 2 << "" << goBack;
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("stays");
+    // Only No leaves: a question closed without an answer keeps the records.
+    const std::pair<const char*, bool> answers[] = {
+        {"Yes", true}, {"No", false}, {"Escape", true}, {"close box", true}};
+    for (const auto& [how, stays] : answers) {
+        QTest::addRow("EExit, %s", how) << 2 << "EExit" << how << stays;
+        QTest::addRow("DExit, %s", how) << 3 << "DExit" << how << stays;
+        QTest::addRow("CVExit, %s", how) << 4 << "CVExit" << how << stays;
+        QTest::addRow("window's close box, %s", how) << 2 << "" << how << stays;
     }
 }
 
 void TestTqManagement::exitWithUnsavedRecordsAsks() {
     QFETCH(int, tab);
     QFETCH(QString, exitButton);
-    QFETCH(bool, goBack);
+    QFETCH(QString, how);
+    QFETCH(bool, stays);
     openSample();
     fundDatabase().setChangedFlag(1);
     m_driver->clickTab(tab);
@@ -465,7 +480,7 @@ void TestTqManagement::exitWithUnsavedRecordsAsks() {
     QString question;
     DialogScript script({[&](QWidget* dialog) {
                             question = control<QLabel>(dialog, "Label1")->text();
-                            clickButton(dialog, goBack ? "AllYes" : "AllNo");
+                            answerBy(how)(dialog);
                         }},
                         DialogScript::Messages::Scripted);
     if (exitButton.isEmpty()) {
@@ -477,7 +492,7 @@ void TestTqManagement::exitWithUnsavedRecordsAsks() {
 
     QCOMPARE(script.seen, QStringList{"AllYesNo"});
     QVERIFY(question.contains("File changed. Sample.TQD file in memory will be erased."));
-    if (goBack) {
+    if (stays) {
         QVERIFY(m_driver->window() != nullptr);
         QVERIFY(m_driver->window()->isVisible());
         QCOMPARE(fundDatabase().recordCount(), 3);
@@ -493,13 +508,17 @@ void TestTqManagement::exitWithUnsavedRecordsAsks() {
 }
 
 void TestTqManagement::openOverUnsavedRecordsAsksFirst_data() {
-    QTest::addColumn<bool>("goBack");
-    QTest::newRow("yes: go back and save") << true;
-    QTest::newRow("no: open the file") << false;
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("yes: go back and save") << "Yes" << true;
+    QTest::newRow("no: open the file") << "No" << false;
+    QTest::newRow("Escape: no answer, stay") << "Escape" << true;
+    QTest::newRow("close box: no answer, stay") << "close box" << true;
 }
 
 void TestTqManagement::openOverUnsavedRecordsAsksFirst() {
-    QFETCH(bool, goBack);
+    QFETCH(QString, how);
+    QFETCH(bool, stays);
     openSample();
     FundDatabase& database = fundDatabase();
     const Money one = Money::fromInteger(1);
@@ -509,7 +528,7 @@ void TestTqManagement::openOverUnsavedRecordsAsksFirst() {
     QString question;
     DialogScript script({[&](QWidget* dialog) {
                              question = control<QLabel>(dialog, "Label1")->text();
-                             clickButton(dialog, goBack ? "AllYes" : "AllNo");
+                             answerBy(how)(dialog);
                          },
                          typeFileName("Sample.TQD")},
                         DialogScript::Messages::Scripted);
@@ -517,7 +536,7 @@ void TestTqManagement::openOverUnsavedRecordsAsksFirst() {
 
     QVERIFY(question.startsWith("File changed. Sample.TQD file in memory will be erased."));
     QCOMPARE(m_driver->control<QTabWidget>("SSTab2")->currentIndex(), 2);
-    if (goBack) {
+    if (stays) {
         QCOMPARE(script.seen, QStringList{"AllYesNo"});
         QCOMPARE(database.recordCount(), 4);
         QCOMPARE(database.changedFlag(), 1);

@@ -103,12 +103,13 @@ void TestDialogs::questionAnswer_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("yes");
     QTest::addColumn<int>("questionNumber");
-    QTest::newRow("Yes clicked") << "AllYes" << true << 6;
-    QTest::newRow("No clicked") << "AllNo" << false << 0;
-    QTest::newRow("Yes by access key") << "Alt+Y" << true << 6;
-    QTest::newRow("No by access key") << "Alt+N" << false << 0;
-    QTest::newRow("close box keeps the question") << "close box" << false << 3;
-    QTest::newRow("Escape keeps the question") << "Escape" << false << 3;
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("Yes clicked") << "AllYes" << true << 6 << Answer::Yes;
+    QTest::newRow("No clicked") << "AllNo" << false << 0 << Answer::No;
+    QTest::newRow("Yes by access key") << "Alt+Y" << true << 6 << Answer::Yes;
+    QTest::newRow("No by access key") << "Alt+N" << false << 0 << Answer::No;
+    QTest::newRow("close box keeps the question") << "close box" << false << 3 << Answer::Dismissed;
+    QTest::newRow("Escape keeps the question") << "Escape" << false << 3 << Answer::Dismissed;
 }
 
 void TestDialogs::questionAnswer() {
@@ -127,6 +128,11 @@ void TestDialogs::questionAnswer() {
     QCOMPARE(askQuestion(Question(3), &m_work), yes);
     QCOMPARE(asked, questionText(3));
     QCOMPARE(programState().dialogs.questionNumber, questionNumber);
+
+    // The same way of leaving, told apart from a No where a caller needs to.
+    QFETCH(Answer, answer);
+    whenModalShown([&](QWidget* dialog) { leave(dialog, how); });
+    QCOMPARE(askYesNo(Question(3), &m_work), answer);
 }
 
 void TestDialogs::questionShownAsWritten_data() {

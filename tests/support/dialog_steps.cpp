@@ -51,6 +51,10 @@ DialogScript::Step pressEscape() {
     return [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); };
 }
 
+DialogScript::Step closeBox() {
+    return [](QWidget* dialog) { dialog->close(); };
+}
+
 DialogScript::Step readMessage(QString& text) {
     return [&text](QWidget* dialog) {
         text = control<QPlainTextEdit>(dialog, "TextMsg")->toPlainText();

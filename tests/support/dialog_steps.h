@@ -15,5 +15,7 @@ DialogScript::Step typeRecordNumber(const QString& number);
 // Answers the yes/no question.
 DialogScript::Step answer(bool yes);
 DialogScript::Step pressEscape();
+// Closes the dialog as its close box does.
+DialogScript::Step closeBox();
 // Remembers the message text and closes the box with its button.
 DialogScript::Step readMessage(QString& text);
