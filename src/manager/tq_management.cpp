@@ -12,11 +12,13 @@
 #include "manager/display_page.h"
 #include "manager/entry_page.h"
 #include "manager/file_directory.h"
+#include "manager/file_folders.h"
 #include "manager/fund_database.h"
 #include "manager/manager_session.h"
 #include "manager/tqd_file.h"
 #include "shell/busy_pointer.h"
 #include "shell/dialogs.h"
+#include "shell/program_folder.h"
 #include "state/program_state.h"
 
 namespace {
@@ -28,8 +30,7 @@ TqManagement::TqManagement(QWidget* parent)
       m_tabs(new QTabWidget(this)),
       m_entry(new EntryPage),
       m_display(new DisplayPage),
-      m_currentValue(new CurrentValuePage),
-      m_fileFolder(QDir::currentPath()) {
+      m_currentValue(new CurrentValuePage) {
     setObjectName("TqManagement");
     setWindowTitle("Investment manager");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -126,7 +127,8 @@ void TqManagement::openDatabase() {
     }
     manager.fileDialogMode = FileDialogMode::Open;
     manager.chosenPath = database.databaseName();
-    FileDirectory(this, m_fileFolder);
+    // The program's folder is the current one; the sample database lies there.
+    FileDirectory(this, m_lastUsedFolder.isEmpty() ? QDir::currentPath() : m_lastUsedFolder);
     if (manager.fileDialogMode != FileDialogMode::Cancelled) {
         readDatabase(manager.chosenPath);
     }
@@ -148,7 +150,7 @@ void TqManagement::readDatabase(const QString& path) {
     if (readTqdFile(path, database)) {
         // What was just read matches its file: nothing is unsaved.
         database.setChangedFlag(0);
-        m_fileFolder = QFileInfo(path).absolutePath();
+        m_lastUsedFolder = QFileInfo(path).absolutePath();
     } else {
         showMessage(Message::FileNotReadable, this);
         programState().work.reportTexts = {};
@@ -163,10 +165,10 @@ void TqManagement::saveDatabase() {
     } else {
         manager.fileDialogMode = FileDialogMode::Save;
         manager.chosenPath = database.databaseName();
-        FileDirectory(this, m_fileFolder);
+        FileDirectory(this, saveFolder(m_lastUsedFolder, programFolder()));
         if (manager.fileDialogMode != FileDialogMode::Cancelled) {
             if (writeTqdFile(manager.chosenPath, database)) {
-                m_fileFolder = QFileInfo(manager.chosenPath).absolutePath();
+                m_lastUsedFolder = QFileInfo(manager.chosenPath).absolutePath();
             } else {
                 showMessage(Message::BadFilename, this);
             }

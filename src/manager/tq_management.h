@@ -40,5 +40,5 @@ private:
     EntryPage* m_entry;
     DisplayPage* m_display;
     CurrentValuePage* m_currentValue;
-    QString m_fileFolder;  // where the file dialog opens: the program's folder, then the last used
+    QString m_lastUsedFolder;  // of the file last opened or saved; empty until then
 };

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include "../support/controls.h"
 #include "../support/dialog_steps.h"
 #include "../support/manager_driver.h"
+#include "../support/scratch_home.h"
 #include "manager/fund_database.h"
 #include "manager/tq_management.h"
 #include "shell/formatting.h"
@@ -97,6 +99,7 @@ private:
     void fundWithThreeRecords();
     QString listedRecords() const;
 
+    ScratchHome m_home;
     std::unique_ptr<ManagerDriver> m_driver;
     std::unique_ptr<DialogScript> m_strays;
 };
@@ -664,7 +667,9 @@ void TestRecordEntryWindow::savedDatabaseReopensWithSameListing() {
     addRecord("Unit Fee", "8/1/2001", {"10", "5"});
     const QString alphaListing = text("EResults");
 
-    const QString path = "Mine.TQD";  // the dialog opens in the program's folder
+    // A database that came from no file is saved in the documents folder, where the open dialog
+    // then starts too.
+    const QString path = "Mine.TQD";
     QTabBar* bar = m_driver->control<QTabWidget>("SSTab2")->tabBar();
     DialogScript save({typeFileName(path)});
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
@@ -676,6 +681,7 @@ void TestRecordEntryWindow::savedDatabaseReopensWithSameListing() {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
     QCOMPARE(open.seen, QStringList{"CMDialog1"});
     QCOMPARE(open.messages, QList<int>());
+    QVERIFY(QFile::exists(QDir(m_home.documents()).filePath(path)));
     QCOMPARE(text("EDbaseName"), "Database: Mine.TQD");
     QCOMPARE(text("ENumRec"), "Records:  3");
     choose("EFunds", "Alpha");

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,11 +16,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <functional>
 
 #include "../support/controls.h"
 #include "../support/dialog_steps.h"
 #include "../support/manager_driver.h"
+#include "../support/scratch_home.h"
 #include "manager/fund_database.h"
 #include "manager/tq_management.h"
 #include "manager/tqd_file.h"
@@ -102,6 +105,10 @@ private Q_SLOTS:
     void saveWritesTypedFileName_data();
     void saveWritesTypedFileName();
     void failedSaveKeepsChangedFlag();
+    void saveDialogStartFolder_data();
+    void saveDialogStartFolder();
+    void fileDialogShowsColumns_data();
+    void fileDialogShowsColumns();
     void tabsNeedRecords_data();
     void tabsNeedRecords();
     void listPagesShowFundsInNameOrder();
@@ -119,6 +126,7 @@ private:
     // Opens the sample database through the Open file tab and its dialog.
     void openSample();
 
+    ScratchHome m_home;
     std::unique_ptr<ManagerDriver> m_driver;
     QString m_sample;
 };
@@ -355,6 +363,74 @@ void TestTqManagement::failedSaveKeepsChangedFlag() {
     QCOMPARE(fundDatabase().recordCount(), 3);
     QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: Sample.TQD");
     QVERIFY(!QFile::exists(path));
+}
+
+void TestTqManagement::saveDialogStartFolder_data() {
+    QTest::addColumn<bool>("openFile");
+    QTest::newRow("file opened from a folder of the user") << true;
+    QTest::newRow("records typed without a file") << false;
+}
+
+void TestTqManagement::saveDialogStartFolder() {
+    QFETCH(bool, openFile);
+    if (openFile) {
+        openSample();
+    } else {
+        fundDatabase().addFund("Alpha");
+        const Money one = Money::fromInteger(1);
+        QVERIFY(fundDatabase().addRecord(
+            record(1, TransactionType::FeeCash, Money(), Money(), one, one, QDate(2004, 2, 2))));
+    }
+    QString startFolder;
+    DialogScript script({[&](QWidget* dialog) {
+        startFolder = qobject_cast<QFileDialog*>(dialog)->directory().absolutePath();
+        pressEscape()(dialog);
+    }});
+    m_driver->clickTab(1);
+
+    QCOMPARE(script.seen, QStringList{"CMDialog1"});
+    const QString expected = openFile ? m_driver->folder() : m_home.documents();
+    QCOMPARE(startFolder, QDir(expected).absolutePath());
+}
+
+void TestTqManagement::fileDialogShowsColumns_data() {
+    QTest::addColumn<int>("tab");
+    QTest::newRow("open") << 0;
+    QTest::newRow("save") << 1;
+}
+
+void TestTqManagement::fileDialogShowsColumns() {
+    QFETCH(int, tab);
+    if (tab == 1) {
+        openSample();
+    }
+    QStringList cutOff;
+    DialogScript script({[&](QWidget* dialog) {
+        auto* list = control<QTreeView>(dialog, "treeView");
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        const QModelIndex folder = model->index(m_driver->folder());
+        if (!QTest::qWaitFor([&] { return model->rowCount(folder) >= 1; }, 2000)) {
+            qWarning("the file list did not fill");
+        }
+        const QHeaderView* header = list->header();
+        const QFontMetrics metrics(list->font());
+        for (int column = 0; column < 4; ++column) {
+            const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
+            if (right > header->viewport()->width()) {
+                cutOff << "column " + QString::number(column) + " beyond the list";
+            }
+            const QString text = model->data(model->index(0, column, folder)).toString();
+            // The text and the room the view keeps around it.
+            if (metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth() >
+                header->sectionSize(column)) {
+                cutOff << text;
+            }
+        }
+        pressEscape()(dialog);
+    }});
+    m_driver->clickTab(tab);
+    QCOMPARE(script.seen, QStringList{"CMDialog1"});
+    QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(", ")));
 }
 
 void TestTqManagement::tabsNeedRecords_data() {

@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -432,6 +433,11 @@ void TestTqdFile::sampleDatabaseIsComplete() {
     QVERIFY(reverseSplit);
     QCOMPARE(contentOf(QStringLiteral(SAMPLE_DATABASE_COPY)),
              contentOf(QStringLiteral(SAMPLE_DATABASE)));
+    // The copy beside the program is read-only, so that a save cannot replace it.
+    // (WriteUser says whether this user may write, which root always may.)
+    const QFile::Permissions anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    QCOMPARE(QFileInfo(QStringLiteral(SAMPLE_DATABASE_COPY)).permissions() & anyWrite,
+             QFile::Permissions());
 }
 
 QTEST_GUILESS_MAIN(TestTqdFile)
