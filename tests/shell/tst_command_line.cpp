@@ -24,14 +24,6 @@ namespace {
 constexpr int FileNotReadable = int(Message::FileNotReadable);
 constexpr int EntryTab = 2;
 
-QWidget* visibleWindow(const QString& name) {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    const auto found = std::find_if(windows.begin(), windows.end(), [&](QWidget* window) {
-        return window->objectName() == name && window->isVisible();
-    });
-    return found == windows.end() ? nullptr : *found;
-}
-
 // Sets or clears an environment variable for the life of the object.
 class ScopedVariable {
 public:

@@ -16,14 +16,6 @@
 
 namespace {
 
-QWidget* visibleWindow(const QString& name) {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    const auto found = std::find_if(windows.begin(), windows.end(), [&](QWidget* window) {
-        return window->objectName() == name && window->isVisible();
-    });
-    return found == windows.end() ? nullptr : *found;
-}
-
 // Leaves a work window by its close box or by clicking the named exit button.
 void leave(QWidget* workWindow, const QString& how) {
     if (how == "close box") {

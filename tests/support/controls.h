@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QApplication>
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
+#include <algorithm>
 
 // Finds a control by its objectName; a missing one ends the test run with its name.
 template <typename T = QWidget>
@@ -12,4 +14,13 @@ T* control(const QWidget* window, const QString& name) {
         qFatal("no control named %s", qPrintable(name));
     }
     return found;
+}
+
+// The visible top-level window of that objectName, or null.
+inline QWidget* visibleWindow(const QString& name) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto found = std::find_if(windows.begin(), windows.end(), [&](QWidget* window) {
+        return window->objectName() == name && window->isVisible();
+    });
+    return found == windows.end() ? nullptr : *found;
 }
