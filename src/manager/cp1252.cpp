@@ -27,6 +27,10 @@ int byteOf(char16_t c) {
 
 }  // namespace
 
+bool cp1252Holds(char32_t character) {
+    return character <= 0xFFFF && byteOf(char16_t(character)) >= 0;
+}
+
 QString decodeCp1252(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i) {

@@ -10,6 +10,9 @@
 // the same value, so every byte survives a round trip.
 QString decodeCp1252(QByteArrayView bytes);
 
+// Whether the code page holds the character.
+bool cp1252Holds(char32_t character);
+
 // Each character the code page cannot hold (including each character outside the Basic
 // Multilingual Plane) becomes `substitute`.
 QByteArray encodeCp1252(QStringView text, char substitute = '?');

@@ -3,10 +3,12 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTreeView>
 #include <algorithm>
 
+#include "shell/character_filter.h"
 #include "state/program_state.h"
 
 namespace {
@@ -60,6 +62,11 @@ void FileDirectory(QWidget* parent, const QString& folder) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix("TQD");
+    }
+    // The dialog reads a double quote as the start of a list of names, so a/b"c.TQD would be
+    // saved as c.TQD in the folder it shows; quotes are left out as they are typed instead.
+    if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) {
+        name->setValidator(new CharacterFilter(name));
     }
     dialog.selectFile(manager.chosenPath);
     showColumns(dialog, parent);

@@ -18,6 +18,7 @@
 #include "manager/manager_session.h"
 #include "manager/record_entry.h"
 #include "manager/record_listing.h"
+#include "manager/tqd_file.h"
 #include "shell/busy_pointer.h"
 #include "shell/dialogs.h"
 #include "shell/formatting.h"
@@ -96,7 +97,11 @@ void RecordEntryController::addFund() {
     }
     ManagerState& manager = programState().manager;
     manager.editMode = EditMode::None;
-    const QString name = askLine(m_page->window(), FundNamePrompt, AddFundCaption);
+    const LineRule keptInTheFile{
+        tqdTextKeeps,
+        QStringLiteral(
+            "Left out of the name, since a database file cannot keep such characters: %1.")};
+    const QString name = askLine(m_page->window(), FundNamePrompt, AddFundCaption, keptInTheFile);
     FundDatabase& database = fundDatabase();
     switch (addFundNamed(database, name)) {
         case AddFundResult::NothingTyped:

@@ -17,12 +17,32 @@
 #include "manager/manager_session.h"
 #include "manager/tqd_file.h"
 #include "shell/busy_pointer.h"
+#include "shell/dialog_texts.h"
 #include "shell/dialogs.h"
 #include "shell/program_folder.h"
 #include "state/program_state.h"
 
 namespace {
 enum Tab { OpenTab, SaveTab, EntryTab, DisplayTab, CurrentValueTab };
+
+// Tells why a save did not happen: a name the file cannot keep, a name that is no file's, or
+// what the system said.
+void showSaveFailure(const TqdSaveResult& result, const QString& path, QWidget* window) {
+    switch (result.failure) {
+        case SaveFailure::UnkeptCharacter:
+            showMessage(Message::NameNotKept, window, {result.fundName, result.character});
+            break;
+        case SaveFailure::BadFileName:
+            showMessage(Message::BadFilename, window);
+            break;
+        case SaveFailure::Device:
+            showMessage(Message::SaveFailed, window,
+                        {QDir::toNativeSeparators(path), result.systemError});
+            break;
+        case SaveFailure::None:
+            break;
+    }
+}
 }  // namespace
 
 TqManagement::TqManagement(QWidget* parent)
@@ -147,10 +167,14 @@ void TqManagement::openFile(const QString& path) {
 
 void TqManagement::readDatabase(const QString& path) {
     FundDatabase& database = fundDatabase();
-    if (readTqdFile(path, database)) {
+    if (const TqdResult read = readTqdFile(path, database)) {
         // What was just read matches its file: nothing is unsaved.
         database.setChangedFlag(0);
         m_lastUsedFolder = QFileInfo(path).absolutePath();
+        if (read.ignoredLines > 0) {
+            showMessage(Message::LinesNotRead, this,
+                        {QString::number(read.ignoredLines), database.databaseName()});
+        }
     } else {
         showMessage(Message::FileNotReadable, this);
         programState().work.reportTexts = {};
@@ -167,10 +191,10 @@ void TqManagement::saveDatabase() {
         manager.chosenPath = database.databaseName();
         FileDirectory(this, saveFolder(m_lastUsedFolder, programFolder()));
         if (manager.fileDialogMode != FileDialogMode::Cancelled) {
-            if (writeTqdFile(manager.chosenPath, database)) {
+            if (const TqdSaveResult saved = writeTqdFile(manager.chosenPath, database)) {
                 m_lastUsedFolder = QFileInfo(manager.chosenPath).absolutePath();
             } else {
-                showMessage(Message::BadFilename, this);
+                showSaveFailure(saved, manager.chosenPath, this);
             }
         }
     }

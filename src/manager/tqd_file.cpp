@@ -1,9 +1,16 @@
 #include "manager/tqd_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QByteArrayList>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -46,6 +53,80 @@ QByteArray quoted(const QString& text) {
     return '"' + encodeCp1252(safe) + '"';
 }
 
+// The first fund name with a character the file cannot keep, and that character.
+std::optional<TqdSaveResult> unkeptCharacter(const FundDatabase& database) {
+    for (int k = 1; k <= database.fundCount(); ++k) {
+        const QString name = database.fundName(k);
+        for (const char32_t c : name.toUcs4()) {
+            if (!tqdTextKeeps(c)) {
+                return TqdSaveResult{SaveFailure::UnkeptCharacter, name, QString::fromUcs4(&c, 1),
+                                     QString()};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether a failed save is down to the name typed rather than to the device: the path names a
+// folder, a folder on the way is a file, or a part of it is longer than a name can be.
+bool isBadFileName(const QString& path) {
+    const QFileInfo info(path);
+    if (info.fileName().isEmpty() || info.isDir()) {
+        return true;
+    }
+    for (const QString& part : info.absoluteFilePath().split(u'/')) {
+        if (QFile::encodeName(part).size() > NAME_MAX) {
+            return true;
+        }
+    }
+    QString folder = info.absolutePath();
+    while (!QFileInfo::exists(folder) && folder != u"/") {
+        folder = QFileInfo(folder).absolutePath();
+    }
+    return !QFileInfo(folder).isDir();
+}
+
+// Writes on after a short write: a full device or the file-size limit only reports its reason
+// to the write after the one it cut short. commit() alone would not notice, and would put a
+// cut-off file in place of the earlier one.
+bool writeAll(QSaveFile& file, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const qint64 written = file.write(bytes.data(), bytes.size());
+        if (written <= 0) {
+            return false;
+        }
+        bytes = bytes.sliced(written);
+    }
+    return true;
+}
+
+// Why the save failed in the system's words. For an earlier file it may not replace (a
+// read-only device, no permission) Qt has words of its own; the system's are plainer.
+QString systemReason(const QString& path, const QSaveFile& file) {
+    if (::access(QFile::encodeName(path).constData(), W_OK) != 0 && errno != ENOENT) {
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    return file.errorString();
+}
+
+// While alive, a write beyond the file-size limit fails with an error instead of raising the
+// signal that would end the program with the records in memory.
+class FileSizeSignalIgnored {
+public:
+    FileSizeSignalIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGXFSZ, &ignore, &m_previous);
+    }
+    ~FileSizeSignalIgnored() { sigaction(SIGXFSZ, &m_previous, nullptr); }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+private:
+    struct sigaction m_previous {};
+};
+
 QByteArray dateText(const QDate& date) {
     const auto digits = [](int value, int width) {
         return QByteArray::number(value).rightJustified(width, '0');
@@ -70,6 +151,8 @@ bool isBlank(char c) {
 bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
+// Old systems end a text file with this byte; it marks the end and is not content.
+constexpr char EndOfFileMark = 0x1A;
 
 // The fields of the file one after another, separated by a comma or a line end.
 class FieldReader {
@@ -140,9 +223,20 @@ public:
         return int(value->raw() / Money::Scale);
     }
 
-    bool onlyBlanksLeft() {
-        skipBlanksAndLineEnds();
-        return m_pos == m_bytes.size();
+    // The lines after the last field read that hold anything but blanks and end-of-file marks.
+    int linesWithContentLeft() const {
+        int lines = 0;
+        bool content = false;
+        for (qsizetype i = m_pos; i < m_bytes.size(); ++i) {
+            const char c = m_bytes[i];
+            if (isLineEnd(c)) {
+                lines += content ? 1 : 0;
+                content = false;
+            } else if (!isBlank(c) && c != EndOfFileMark) {
+                content = true;
+            }
+        }
+        return lines + (content ? 1 : 0);
     }
 
 private:
@@ -181,7 +275,8 @@ private:
         while (m_pos < m_bytes.size() && isBlank(m_bytes[m_pos])) {
             ++m_pos;
         }
-        if (m_pos == m_bytes.size() || isLineEnd(m_bytes[m_pos])) {
+        if (m_pos == m_bytes.size() || isLineEnd(m_bytes[m_pos]) ||
+            m_bytes[m_pos] == EndOfFileMark) {
             return true;
         }
         if (m_bytes[m_pos] == ',') {
@@ -227,7 +322,7 @@ private:
         bool beyondRounding = false;
         for (; m_pos < m_bytes.size(); ++m_pos) {
             const char c = m_bytes[m_pos];
-            if (c == ',' || isBlank(c) || isLineEnd(c)) {
+            if (c == ',' || isBlank(c) || isLineEnd(c) || c == EndOfFileMark) {
                 break;
             }
             if (c == '.' && decimals < 0) {
@@ -319,19 +414,37 @@ TqdResult readInto(FieldReader& fields, FundDatabase& database) {
             .type = *type,
             .tradeDate = *tradeDate,
         };
-        // Every listing names each record's type, so a record without a name is refused here.
-        QString shortName, typeLetter;
-        if (!TypeNameOf(record, shortName, typeLetter)) {
-            return failure("a record's figures do not fit its type");
-        }
+        // Figures that do not follow the type's row (a file edited elsewhere) are kept as they
+        // are: the listings show them under the record's own type.
         if (!database.loadRecord(record)) {
             return failure("a record cannot be stored");
         }
     }
-    if (!fields.onlyBlanksLeft()) {
-        return failure("the file holds more than its counts announce");
+    // Only the counted lines are the database; the caller tells the user what was left unread.
+    return {true, QString(), fields.linesWithContentLeft()};
+}
+
+// Opens `path` for reading only if it is a regular file. Opening does not wait: a pipe with no
+// writer or a device would otherwise hold the window until someone writes to it. Returns why it
+// failed, or an empty text.
+QString openRegularFile(const QString& path, QFile& file) {
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return QString::fromLocal8Bit(std::strerror(errno));
     }
-    return {true, QString()};
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return QStringLiteral("not a regular file");
+    }
+    // Reads of a regular file never wait; clearing the flag only keeps them ordinary.
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return file.errorString();
+    }
+    return QString();
 }
 
 }  // namespace
@@ -365,10 +478,10 @@ TqdResult readTqd(const QByteArray& bytes, FundDatabase& database) {
 }
 
 TqdResult readTqdFile(const QString& path, FundDatabase& database) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (const QString refusal = openRegularFile(path, file); !refusal.isEmpty()) {
         database.reset();
-        return {false, file.errorString()};
+        return {false, refusal};
     }
     const QByteArray bytes = file.read(MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileBytes) {
@@ -382,16 +495,24 @@ TqdResult readTqdFile(const QString& path, FundDatabase& database) {
     return result;
 }
 
-TqdResult writeTqdFile(const QString& path, FundDatabase& database) {
+bool tqdTextKeeps(char32_t character) {
+    return character >= 0x20 && character != U'"' && cp1252Holds(character);
+}
+
+TqdSaveResult writeTqdFile(const QString& path, FundDatabase& database) {
+    if (std::optional<TqdSaveResult> refusal = unkeptCharacter(database)) {
+        return *refusal;
+    }
+    const FileSizeSignalIgnored cutShortIsAnError;
     QSaveFile file(path);
-    const QByteArray bytes = tqdBytes(database);
-    // commit() alone misses a write that fails while it flushes (a full device), and would put
-    // a cut-off file in place of the earlier one.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        !file.commit()) {
-        return {false, file.errorString()};
+    // Unbuffered, so that the write that fails is the one that reports the system's reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        !writeAll(file, tqdBytes(database)) || !file.commit()) {
+        const SaveFailure failure =
+            isBadFileName(path) ? SaveFailure::BadFileName : SaveFailure::Device;
+        return {failure, QString(), QString(), systemReason(path, file)};
     }
     database.setDatabaseName(QFileInfo(path).fileName());
     database.setChangedFlag(0);
-    return {true, QString()};
+    return {};
 }

@@ -57,6 +57,36 @@ const QHash<Message, QString>& fixedMessages() {
     return messages;
 }
 
+// The texts of the messages that name something, filled from MessageDetails.
+QString detailedMessage(int number, const QStringList& details) {
+    const auto detail = [&](int i) { return details.value(i); };
+    switch (Message(number)) {
+        case Message::LinesNotRead:
+            return detail(0) == u"1"
+                       ? QStringLiteral(
+                             "1 line after the last record of %2 was not read. It is not "
+                             "part of the database, and saving will not keep it.")
+                             .arg(detail(1))
+                       : QStringLiteral(
+                             "%1 lines after the last record of %2 were not read. They "
+                             "are not part of the database, and saving will not keep "
+                             "them.")
+                             .arg(detail(0), detail(1));
+        case Message::NameNotKept:
+            return QStringLiteral(
+                       "Not saved: the fund name %1 holds %2, which a database file "
+                       "cannot keep. Nothing on the disk was changed.")
+                .arg(detail(0), characterNames(detail(1)));
+        case Message::SaveFailed:
+            return QStringLiteral(
+                       "Not saved to %1: %2. Nothing there was changed, and the records "
+                       "are still here.")
+                .arg(detail(0), detail(1));
+        default:
+            return QString();
+    }
+}
+
 }  // namespace
 
 QString messageText(int number, const QLocale& locale) {
@@ -64,7 +94,22 @@ QString messageText(int number, const QLocale& locale) {
         return QStringLiteral("Correct date format is ") +
                FormatPattern(QDate::currentDate(), QStringLiteral("Short Date"), locale);
     }
+    if (const QString text = detailedMessage(number, programState().dialogs.messageDetails);
+        !text.isEmpty()) {
+        return text;
+    }
     return fixedMessages().value(Message(number));
+}
+
+QString characterNames(const QString& characters) {
+    QStringList names;
+    for (const char32_t c : characters.toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        names << (QChar::isPrint(c) && !QChar::isSpace(c)
+                      ? u'\u201C' + character + u'\u201D'
+                      : QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper());
+    }
+    return names.join(u' ');
 }
 
 QString questionText(int number) {

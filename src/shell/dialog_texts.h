@@ -33,6 +33,10 @@ enum class Message : std::int16_t {
     FundLimit = 36,
     CannotPrint = 40,
     CannotSavePdf = 41,
+    // The program's own file messages; each names what MessageDetails holds, in this order.
+    LinesNotRead = 42,  // the count of lines, the file's name
+    NameNotKept = 43,   // the fund name, the character
+    SaveFailed = 44,    // the path, the system's reason
     NoTransactionType = 51,
 };
 
@@ -51,3 +55,6 @@ QString messageText(int number, const QLocale& locale = QLocale());
 
 // Questions 3 and 4 take DatabaseName and RecordNumberText from the dialog hand-over.
 QString questionText(int number);
+
+// Each character in quotes, one after the other; a character that shows nothing by its code.
+QString characterNames(const QString& characters);

@@ -5,8 +5,9 @@
 #include "shell/printer_header_input.h"
 #include "state/program_state.h"
 
-void showMessage(Message message, QWidget* workWindow) {
+void showMessage(Message message, QWidget* workWindow, const QStringList& details) {
     programState().dialogs.messageNumber = std::int16_t(message);
+    programState().dialogs.messageDetails = details;
     AMsgbox(workWindow).exec();
 }
 
@@ -33,7 +34,8 @@ bool askQuestion(Question question, QWidget* workWindow) {
     return askYesNo(question, workWindow) == Answer::Yes;
 }
 
-QString askLine(QWidget* workWindow, const QString& labelCaption, const QString& acceptCaption) {
-    PrinterHeaderInput(workWindow, labelCaption, acceptCaption).exec();
+QString askLine(QWidget* workWindow, const QString& labelCaption, const QString& acceptCaption,
+                const LineRule& rule) {
+    PrinterHeaderInput(workWindow, labelCaption, acceptCaption, rule).exec();
     return programState().dialogs.inputDialogText;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include "shell/printer_header_input.h"
 
 #include "shell/dialog_texts.h"
 
@@ -11,8 +14,8 @@ class QWidget;
 // show the dialog placed relative to `workWindow` (the work window in use) and return when it
 // closes.
 
-// Shows `message` in AMsgbox.
-void showMessage(Message message, QWidget* workWindow);
+// Shows `message` in AMsgbox, with what it names as MessageDetails.
+void showMessage(Message message, QWidget* workWindow, const QStringList& details = {});
 
 // Shows `message` in AMsgbox with a second button captioned `offer`; true when it was pressed.
 bool showMessageWithOffer(Message message, const QString& offer, QWidget* workWindow);
@@ -30,4 +33,4 @@ bool askQuestion(Question question, QWidget* workWindow);
 // Shows PrinterHeaderInput; empty captions keep the dialog's own. Returns InputDialogText, which
 // is "1" when cancelled.
 QString askLine(QWidget* workWindow, const QString& labelCaption = QString(),
-                const QString& acceptCaption = QString());
+                const QString& acceptCaption = QString(), const LineRule& rule = {});

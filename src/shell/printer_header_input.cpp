@@ -6,31 +6,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QValidator>
 
 #include "shell/colours.h"
 #include "shell/dialog_placement.h"
+#include "shell/dialog_texts.h"
 #include "shell/input_events.h"
 #include "shell/line_input.h"
 #include "state/program_state.h"
 
-namespace {
-
-// Drops every double quote, whichever way it came in: typed, pasted, dropped or composed.
-class QuoteRemover : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& position) const override {
-        position -= int(input.left(position).count(u'"'));
-        input.remove(u'"');
-        return Acceptable;
-    }
-};
-
-}  // namespace
-
 PrinterHeaderInput::PrinterHeaderInput(QWidget* workWindow, const QString& labelCaption,
-                                       const QString& acceptCaption)
+                                       const QString& acceptCaption, const LineRule& rule)
     : QDialog(workWindow) {
     setObjectName("PrinterHeaderInput");
     setWindowTitle("Input");
@@ -49,12 +34,21 @@ PrinterHeaderInput::PrinterHeaderInput(QWidget* workWindow, const QString& label
          acceptCaption.isEmpty() ? QStringLiteral("Continue &Printout") : acceptCaption, "NAcept"},
         [](const QString& text) { programState().dialogs.inputDialogText = text; });
     m_line = input.line;
-    m_line->setValidator(new QuoteRemover(m_line));
     m_accept = input.accept;
+    m_leftOut = new QLabel(this);
+    m_leftOut->setObjectName("InFNameLeftOut");
+    m_leftOut->setWordWrap(true);
+    m_leftOut->hide();
+    m_line->setValidator(new CharacterFilter(
+        m_line, rule.keeps, [this, notice = rule.leftOutNotice](const QString& characters) {
+            m_leftOut->setText(notice.arg(characterNames(characters)));
+            m_leftOut->show();
+        }));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
     layout->addWidget(m_line);
+    layout->addWidget(m_leftOut);
     layout->addLayout(input.buttons);
     resize(360, 150);
     m_line->setFocus();

@@ -2,8 +2,19 @@
 
 #include <QDialog>
 
+#include "shell/character_filter.h"
+
+class QLabel;
 class QLineEdit;
 class QPushButton;
+
+// What the line may hold besides the dialog's own rule: each character `keeps` refuses is left
+// out, and a notice under the line says so with `leftOutNotice`, in which %1 stands for the
+// characters' names. Without `keeps` every character but the double quote is kept.
+struct LineRule {
+    CharacterFilter::Keeps keeps;
+    QString leftOutNotice;
+};
 
 // Asks for one line of text and leaves it in InputDialogText, or "1" when cancelled in any way.
 // The line never contains a double quote, since it may end up inside a quoted file field.
@@ -12,7 +23,8 @@ class PrinterHeaderInput : public QDialog {
 public:
     // Empty captions keep the dialog's own prompt and accept caption.
     explicit PrinterHeaderInput(QWidget* workWindow, const QString& labelCaption = QString(),
-                                const QString& acceptCaption = QString());
+                                const QString& acceptCaption = QString(),
+                                const LineRule& rule = {});
 
     void reject() override;
 
@@ -22,5 +34,6 @@ protected:
 
 private:
     QLineEdit* m_line;
+    QLabel* m_leftOut;
     QPushButton* m_accept;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -16,6 +17,7 @@ struct DialogHandOver {
     QString recordNumberText;         // RecordNumberText, shown in question 4
     QString databaseName;             // DatabaseName, shown in question 3
     QString dialogAnswer;             // DialogAnswer: typed record number, empty when cancelled
+    QStringList messageDetails;       // what the program's own messages name: a count, a path...
 };
 
 // Two-dimensional Money table with fixed bounds, indexed [row][column].

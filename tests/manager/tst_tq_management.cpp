@@ -19,9 +19,17 @@
 #include <QTreeView>
 #include <functional>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QMessageBox>
+
 #include "../support/controls.h"
 #include "../support/dialog_steps.h"
 #include "../support/manager_driver.h"
+#include "../support/private_mounts.h"
 #include "../support/scratch_home.h"
 #include "manager/fund_database.h"
 #include "manager/tq_management.h"
@@ -86,10 +94,37 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// While alive, no file of this process may grow beyond `bytes`, for root as well. The signal
+// such a write raises is left to the program, which must not be ended by it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_previous{};
+};
+
 }  // namespace
 
 class TestTqManagement : public QObject {
     Q_OBJECT
+public:
+    // Before QApplication starts any thread.
+    static void initMain() { s_privateMounts = PrivateMounts::enter(); }
+
 private Q_SLOTS:
     void init();
     void cleanup();
@@ -104,11 +139,21 @@ private Q_SLOTS:
     void cancelledDialogChangesNothing();
     void saveWritesTypedFileName_data();
     void saveWritesTypedFileName();
-    void failedSaveKeepsChangedFlag();
     void saveDialogStartFolder_data();
     void saveDialogStartFolder();
     void fileDialogShowsColumns_data();
     void fileDialogShowsColumns();
+    void failedSaveTellsWhy_data();
+    void failedSaveTellsWhy();
+    void openTellsWhatItDidNotRead_data();
+    void openTellsWhatItDidNotRead();
+    void recordsOffTheirTypeAreListed();
+    void openRefusesWhatIsNotAFile();
+    void quotedFileNameIsSavedWhereTyped_data();
+    void quotedFileNameIsSavedWhereTyped();
+    void fundNameLeavesOutWhatTheFileCannotKeep_data();
+    void fundNameLeavesOutWhatTheFileCannotKeep();
+    void saveRefusesANameTheFileCannotKeep();
     void tabsNeedRecords_data();
     void tabsNeedRecords();
     void listPagesShowFundsInNameOrder();
@@ -129,6 +174,8 @@ private:
     ScratchHome m_home;
     std::unique_ptr<ManagerDriver> m_driver;
     QString m_sample;
+    QStringList m_mounts;  // unmounted before the scratch folder goes
+    static inline bool s_privateMounts = false;
 };
 
 void TestTqManagement::init() {
@@ -140,6 +187,10 @@ void TestTqManagement::init() {
 }
 
 void TestTqManagement::cleanup() {
+    for (const QString& mount : std::as_const(m_mounts)) {
+        PrivateMounts::unmount(mount);
+    }
+    m_mounts.clear();
     m_driver.reset();
 }
 
@@ -348,21 +399,291 @@ void TestTqManagement::saveWritesTypedFileName() {
     QCOMPARE(reread.record(1).fees, fee);
 }
 
-void TestTqManagement::failedSaveKeepsChangedFlag() {
+void TestTqManagement::failedSaveTellsWhy_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("message");  // empty: the bad-name message
+    QTest::newRow("folder vanished") << "vanished"
+                                     << "%1: No such file or directory.";
+    QTest::newRow("folder is a file") << "in a file"
+                                      << "";
+    QTest::newRow("file-size limit") << "size limit"
+                                     << "%1: File too large.";
+    QTest::newRow("read-only folder") << "read-only"
+                                      << "%1: Read-only file system.";
+    QTest::newRow("full device") << "full"
+                                 << "%1: No space left on device.";
+}
+
+void TestTqManagement::failedSaveTellsWhy() {
+    QFETCH(QString, how);
+    QFETCH(QString, message);
+    const bool ownFileSystem = how == "read-only" || how == "full";
+    if (ownFileSystem && !s_privateMounts) {
+        QSKIP("this system gives the test no mount namespace of its own");
+    }
+    openSample();
+    FundDatabase& database = fundDatabase();
+    // Records enough that the file is larger than the size limit below.
+    for (int day = 0; day < 200; ++day) {
+        const Money fee = Money::fromInteger(day + 1);
+        QVERIFY(database.addRecord(record(1, TransactionType::FeeCash, Money(), Money(), fee, fee,
+                                          QDate(2010, 1, 1).addDays(day))));
+    }
+    QString folder = m_driver->folder();
+    QString fileName = "Sample.TQD";
+    if (ownFileSystem) {
+        folder = m_driver->path(how);
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(PrivateMounts::mountSmall(folder, 8));
+        m_mounts << folder;
+        QVERIFY(QFile::copy(m_sample, folder + "/Sample.TQD"));
+        if (how == "read-only") {
+            QVERIFY(PrivateMounts::makeReadOnly(folder));
+        } else {
+            writeBytes(folder + "/filler", QByteArray(4096, 'x'));
+        }
+    } else if (how == "vanished") {
+        folder = m_driver->path("gone");
+        fileName = "Saved.TQD";
+    } else if (how == "in a file") {
+        fileName = "Sample.TQD/Saved.TQD";
+    }
+    const QString path = folder + "/" + fileName;
+    const QByteArray before = contentOf(path);
+    const QStringList filesBefore = QDir(folder).entryList(QDir::Files);
+
+    QString shown;
+    DialogScript script(
+        {before.isEmpty() ? typeFileName(path) : typeNameOfFileToReplace(path), readMessage(shown)},
+        DialogScript::Messages::Scripted);
+    {
+        std::optional<FileSizeLimit> limit;
+        if (how == "size limit") {
+            limit.emplace(4096);
+        }
+        m_driver->clickTab(1);
+    }
+
+    QCOMPARE(script.seen.last(), "AMsgbox");
+    QCOMPARE(shown, message.isEmpty()
+                        ? messageText(25)
+                        : "Not saved to " + message.arg(path) +
+                              " Nothing there was changed, and the records are still here.");
+    QCOMPARE(database.changedFlag(), 1);
+    QCOMPARE(database.recordCount(), 203);
+    QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: Sample.TQD");
+    QCOMPARE(contentOf(path), before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), filesBefore);
+}
+
+void TestTqManagement::openTellsWhatItDidNotRead_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");  // empty: none
+    QTest::addColumn<int>("records");
+    QTest::newRow("end-of-file mark") << "end_of_file_mark.tqd"
+                                      << "" << 3;
+    QTest::newRow("end-of-file marks after the last field")
+        << "end_of_file_mark_after_last_field.tqd"
+        << "" << 3;
+    QTest::newRow("lines after the counted records")
+        << "lines_after_records.tqd"
+        << "2 lines after the last record of lines_after_records.tqd were not read. They are not "
+           "part of the database, and saving will not keep them."
+        << 1;
+    QTest::newRow("figures off their type") << "figures_off_their_type.tqd"
+                                            << "" << 4;
+    for (const char* refused : {"truncated.tqd", "end_of_file_mark_inside_records.tqd",
+                                "end_of_file_mark_inside_a_field.tqd", "nineteen_funds.tqd",
+                                "record_outside_the_funds.tqd", "unknown_type_letter.tqd"}) {
+        QTest::newRow(refused) << refused << messageText(13) << 0;
+    }
+}
+
+void TestTqManagement::openTellsWhatItDidNotRead() {
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    QFETCH(int, records);
+    QVERIFY(QFile::copy(QStringLiteral(FIXTURES) + "/" + file, m_driver->path(file)));
+    QString shown;
+    DialogScript script({typeFileName(file), readMessage(shown)}, DialogScript::Messages::Scripted);
+    m_driver->clickTab(0);
+
+    QCOMPARE(script.seen,
+             (message.isEmpty() ? QStringList{"CMDialog1"} : QStringList{"CMDialog1", "AMsgbox"}));
+    QCOMPARE(shown, message);
+    QCOMPARE(fundDatabase().recordCount(), records);
+    QCOMPARE(textOf(m_driver->window(), "ENumRec"), "Records:  " + QString::number(records));
+    QCOMPARE(textOf(m_driver->window(), "EDbaseName"),
+             "Database: " + (records == 0 ? QString() : file));
+    QCOMPARE(fundDatabase().changedFlag(), 0);
+}
+
+void TestTqManagement::recordsOffTheirTypeAreListed() {
+    const QString file = "figures_off_their_type.tqd";
+    QVERIFY(QFile::copy(QStringLiteral(FIXTURES) + "/" + file, m_driver->path(file)));
+    DialogScript script({typeFileName(file)}, DialogScript::Messages::Scripted);
+    m_driver->clickTab(0);
+    auto* funds = m_driver->control<QComboBox>("EFunds");
+    funds->showPopup();
+    QAbstractItemView* view = funds->view();
+    QTRY_VERIFY(view->isVisible());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(0, 0)).center());
+    QTRY_VERIFY(!view->isVisible());
+
+    const QString listing = m_driver->control<QPlainTextEdit>("EResults")->toPlainText();
+    const auto date = [](int day) {
+        return RSetField(FormatPattern(QDate(2001, 1, day), "Short Date"), 10);
+    };
+    // Each under its own type, its figures as the file holds them; a dividend-shares record's
+    // div/unit value is its price times its shares.
+    const QStringList lines = {
+        "Fee Cash  " + date(2) +
+            "      2.0000       .0000       5.00        .00        .00         5.00     1",
+        "Cash Div. " + date(3) +
+            "      3.0000       .0000        .00        .00      25.00       -25.00     2",
+        "Div/Shrs. " + date(4) +
+            "      4.0000     10.0000        .00      40.00        .00        40.00     3",
+        "Unit Fee  " + date(5) +
+            "       .0000     -5.0000        .00        .00        .00          .00     4",
+        QString(96, u'_'),
+        "Total:                                5.0000       5.00      40.00      25.00        "
+        "20.00",
+    };
+    QCOMPARE(listing.split(u'\n').mid(3), lines);
+}
+
+void TestTqManagement::openRefusesWhatIsNotAFile() {
+    openSample();
+    const QString pipe = m_driver->path("Pipe.TQD");
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QString shown;
+    DialogScript script({typeFileName("Pipe.TQD"), readMessage(shown)},
+                        DialogScript::Messages::Scripted);
+    QElapsedTimer clock;
+    clock.start();
+    m_driver->clickTab(0);
+
+    // Nobody ever writes to the pipe: reading it would have held the window for good.
+    QVERIFY(clock.elapsed() < 10000);
+    QCOMPARE(script.seen, (QStringList{"CMDialog1", "AMsgbox"}));
+    QCOMPARE(shown, messageText(13));
+    QCOMPARE(fundDatabase().recordCount(), 0);
+    QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: ");
+}
+
+void TestTqManagement::quotedFileNameIsSavedWhereTyped_data() {
+    QTest::addColumn<QString>("typed");  // %1: the test's folder
+    QTest::addColumn<QString>("written");
+    QTest::newRow("in another folder") << "%1/other/a\"b.TQD"
+                                       << "other/ab.TQD";
+    QTest::newRow("in the folder shown") << "\"Quoted\" name.TQD"
+                                         << "Quoted name.TQD";
+}
+
+void TestTqManagement::quotedFileNameIsSavedWhereTyped() {
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QVERIFY(QDir(m_driver->folder()).mkdir("other"));
     openSample();
     fundDatabase().setChangedFlag(1);
-    const QString path = m_driver->path("missing folder/Saved.TQD");
-    QString message;
-    DialogScript script({typeFileName(path), readMessage(message)},
+    DialogScript script({typeFileName(typed.arg(m_driver->folder()))},
                         DialogScript::Messages::Scripted);
     m_driver->clickTab(1);
 
-    QCOMPARE(script.seen, (QStringList{"CMDialog1", "AMsgbox"}));
-    QCOMPARE(message, messageText(25));
+    QCOMPARE(script.seen, QStringList{"CMDialog1"});
+    QCOMPARE(fundDatabase().changedFlag(), 0);
+    const QString name = QFileInfo(written).fileName();
+    QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: " + name);
+    FundDatabase reread;
+    QVERIFY(readTqdFile(m_driver->path(written), reread));
+    QCOMPARE(reread.recordCount(), 3);
+    // Nothing was written under the part after the quote.
+    const QStringList tqdFiles = {"*.TQD"};
+    QStringList everywhere = QDir(m_driver->folder()).entryList(tqdFiles, QDir::Files) +
+                             QDir(m_driver->path("other")).entryList(tqdFiles, QDir::Files);
+    everywhere.sort();
+    QStringList expected{"Sample.TQD", name};
+    expected.sort();
+    QCOMPARE(everywhere, expected);
+}
+
+void TestTqManagement::fundNameLeavesOutWhatTheFileCannotKeep_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("leftOut");  // empty: no notice
+    QTest::newRow("typed") << QStringLiteral("Fonds Ω 日本") << false << "Fonds  "
+                           << "Left out of the name, since a database file cannot keep such "
+                              "characters: “本”.";
+    QTest::newRow("pasted") << QStringLiteral("Fonds Ω 日本") << true << "Fonds  "
+                            << "Left out of the name, since a database file cannot keep such "
+                               "characters: “Ω” “日” “本”.";
+    QTest::newRow("nothing left") << QStringLiteral("日本") << true << ""
+                                  << "Left out of the name, since a database file cannot keep "
+                                     "such characters: “日” “本”.";
+    QTest::newRow("code page 1252")
+        << QStringLiteral("Société €uro") << false << QStringLiteral("Société €uro") << "";
+}
+
+void TestTqManagement::fundNameLeavesOutWhatTheFileCannotKeep() {
+    QFETCH(QString, typed);
+    QFETCH(bool, pasted);
+    QFETCH(QString, kept);
+    QFETCH(QString, leftOut);
+    QString shownName, notice;
+    bool noticeShown = false;
+    DialogScript script({[&](QWidget* dialog) {
+                            auto* line = control<QLineEdit>(dialog, "InFName");
+                            if (pasted) {
+                                QApplication::clipboard()->setText(typed);
+                                QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+                            } else {
+                                typeText(line, typed);
+                            }
+                            shownName = line->text();
+                            auto* label = control<QLabel>(dialog, "InFNameLeftOut");
+                            noticeShown = label->isVisible();
+                            notice = label->text();
+                            clickButton(dialog, "Acept");
+                        }},
+                        DialogScript::Messages::Scripted);
+    m_driver->click("ECreateFund");
+
+    QCOMPARE(script.seen, QStringList{"PrinterHeaderInput"});
+    QCOMPARE(shownName, kept);
+    QCOMPARE(noticeShown, !leftOut.isEmpty());
+    if (noticeShown) {
+        QCOMPARE(notice, leftOut);
+    }
+    auto* funds = m_driver->control<QComboBox>("EFunds");
+    if (kept.isEmpty()) {
+        QCOMPARE(fundDatabase().fundCount(), 0);
+        QCOMPARE(funds->count(), 0);
+    } else {
+        QCOMPARE(fundDatabase().fundCount(), 1);
+        QCOMPARE(fundDatabase().fundName(1), kept);
+        QCOMPARE(funds->itemText(0), kept);
+    }
+}
+
+void TestTqManagement::saveRefusesANameTheFileCannotKeep() {
+    openSample();
+    const QByteArray before = contentOf(m_sample);
+    // Not through the fund-name dialog, which leaves such characters out.
+    fundDatabase().addFund(QStringLiteral("Fonds Ω 日本"));
+    fundDatabase().setChangedFlag(1);
+    QString shown;
+    DialogScript script({typeNameOfFileToReplace("Sample.TQD"), readMessage(shown)},
+                        DialogScript::Messages::Scripted);
+    m_driver->clickTab(1);
+
+    QCOMPARE(script.seen.last(), "AMsgbox");
+    QCOMPARE(shown, QStringLiteral("Not saved: the fund name Fonds Ω 日本 holds “Ω”, which a "
+                                   "database file cannot keep. Nothing on the disk was changed."));
+    QCOMPARE(contentOf(m_sample), before);
     QCOMPARE(fundDatabase().changedFlag(), 1);
-    QCOMPARE(fundDatabase().recordCount(), 3);
-    QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: Sample.TQD");
-    QVERIFY(!QFile::exists(path));
+    QCOMPARE(fundDatabase().fundCount(), 3);
 }
 
 void TestTqManagement::saveDialogStartFolder_data() {

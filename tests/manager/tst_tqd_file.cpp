@@ -1,10 +1,10 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 
 #include "fund_fixtures.h"
 #include "manager/tqd_file.h"
@@ -68,12 +68,11 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// While alive, no file of this process may grow beyond `bytes`: writes past it fail as on a
-// full device, for root as well.
+// While alive, no file of this process may grow beyond `bytes`, for root as well. The signal
+// such a write raises is left to the code under test, which must not be ended by it.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &m_previous);
         rlimit limit = m_previous;
         limit.rlim_cur = bytes;
@@ -90,6 +89,7 @@ private:
 class TestTqdFile : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void writesTheFileByteForByte();
     void writesMoneyInPlainForm_data();
     void writesMoneyInPlainForm();
@@ -99,6 +99,11 @@ private Q_SLOTS:
     void fundWithoutRecordsRoundTrips();
     void accentsAndEuroSurviveInCodePage1252();
     void charactersTheFileCannotHoldBecomeQuestionMarks();
+    void saveRefusesANameTheFileCannotKeep_data();
+    void saveRefusesANameTheFileCannotKeep();
+    void readsFixtureFiles_data();
+    void readsFixtureFiles();
+    void recordsOffTheirTypeAreKeptAsTheyAre();
     void readsAnyLayoutOfFields_data();
     void readsAnyLayoutOfFields();
     void malformedBytesFailAndLeaveTheDatabaseEmpty_data();
@@ -113,6 +118,11 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_dir;
 };
+
+void TestTqdFile::initTestCase() {
+    // Opening it for reading would wait for a writer.
+    QCOMPARE(mkfifo(QFile::encodeName(m_dir.filePath("Pipe.TQD")).constData(), 0600), 0);
+}
 
 void TestTqdFile::writesTheFileByteForByte() {
     QCOMPARE(tqdBytes(alphaAndBond()), AlphaAndBondFile);
@@ -229,6 +239,107 @@ void TestTqdFile::charactersTheFileCannotHoldBecomeQuestionMarks() {
     QCOMPARE(read.fundName(1), QStringLiteral("Say ????now"));
 }
 
+void TestTqdFile::saveRefusesANameTheFileCannotKeep_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("character");
+    QTest::newRow("Greek and Japanese") << QStringLiteral("Fonds Ω 日本") << QStringLiteral("Ω");
+    QTest::newRow("beyond the Basic Multilingual Plane")
+        << QStringLiteral("Fund \U0001F600") << QStringLiteral("\U0001F600");
+    QTest::newRow("double quote") << QStringLiteral("The \"Best\" Fund") << QStringLiteral("\"");
+    QTest::newRow("tab") << QStringLiteral("Tab\there") << QStringLiteral("\t");
+}
+
+void TestTqdFile::saveRefusesANameTheFileCannotKeep() {
+    QFETCH(QString, name);
+    QFETCH(QString, character);
+    const QString path = m_dir.filePath("Kept.TQD");
+    QVERIFY(writeFile(path, AlphaAndBondFile));
+    FundDatabase database = filledDatabase();
+    database.addFund(QStringLiteral("Zinc €"));  // the euro sign is in the code page
+    database.addFund(name);
+
+    const TqdSaveResult result = writeTqdFile(path, database);
+    QCOMPARE(result.failure, SaveFailure::UnkeptCharacter);
+    QCOMPARE(result.fundName, name);
+    QCOMPARE(result.character, character);
+    QCOMPARE(contentOf(path), AlphaAndBondFile);
+    QCOMPARE(database.changedFlag(), 1);
+    QCOMPARE(database.databaseName(), QStringLiteral("Earlier.TQD"));
+}
+
+void TestTqdFile::readsFixtureFiles_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("ignoredLines");
+    QTest::newRow("as written") << "alpha_and_bond.tqd" << true << 3 << 0;
+    QTest::newRow("end-of-file mark after the last line")
+        << "end_of_file_mark.tqd" << true << 3 << 0;
+    QTest::newRow("end-of-file marks after the last field")
+        << "end_of_file_mark_after_last_field.tqd" << true << 3 << 0;
+    QTest::newRow("lines after the counted records") << "lines_after_records.tqd" << true << 1 << 2;
+    QTest::newRow("figures off their type") << "figures_off_their_type.tqd" << true << 4 << 0;
+    QTest::newRow("fewer records than announced") << "truncated.tqd" << false << 0 << 0;
+    QTest::newRow("end-of-file mark before the last record")
+        << "end_of_file_mark_inside_records.tqd" << false << 0 << 0;
+    QTest::newRow("end-of-file mark inside a figure")
+        << "end_of_file_mark_inside_a_field.tqd" << false << 0 << 0;
+    QTest::newRow("19 funds") << "nineteen_funds.tqd" << false << 0 << 0;
+    QTest::newRow("record of no fund") << "record_outside_the_funds.tqd" << false << 0 << 0;
+    QTest::newRow("unknown type letter") << "unknown_type_letter.tqd" << false << 0 << 0;
+}
+
+void TestTqdFile::readsFixtureFiles() {
+    QFETCH(QString, file);
+    QFETCH(bool, opens);
+    QFETCH(int, records);
+    QFETCH(int, ignoredLines);
+    FundDatabase database = filledDatabase();
+    const TqdResult result = readTqdFile(QStringLiteral(FIXTURES) + u'/' + file, database);
+    QVERIFY2(bool(result) == opens, qPrintable(result.reason));
+    QCOMPARE(database.recordCount(), records);
+    QCOMPARE(result.ignoredLines, ignoredLines);
+    if (!opens) {
+        verifyEmpty(database);
+        return;
+    }
+    QCOMPARE(database.databaseName(), file);
+    // What was read writes back as the counted lines alone, and reads back the same.
+    FundDatabase readBack;
+    const TqdResult again = readTqd(tqdBytes(database), readBack);
+    QVERIFY(again);
+    QCOMPARE(again.ignoredLines, 0);
+    verifySameContent(readBack, database);
+}
+
+void TestTqdFile::recordsOffTheirTypeAreKeptAsTheyAre() {
+    FundDatabase database;
+    QVERIFY(readTqdFile(QStringLiteral(FIXTURES "/figures_off_their_type.tqd"), database));
+    struct Expected {
+        TransactionType type;
+        double price, shares, fees, cashDividend, bookValue;
+    };
+    using T = TransactionType;
+    const Expected expected[] = {
+        {T::FeeCash, 2, 0, 5, 0, 5},
+        {T::CashDividend, 3, 0, 0, 25, -25},
+        {T::DividendShares, 4, 10, 0, 0, 40},
+        {T::UnitFee, 0, -5, 0, 0, 0},
+    };
+    QCOMPARE(database.recordCount(), 4);
+    for (int r = 1; r <= 4; ++r) {
+        const TransactionRecord& record = database.record(r);
+        const Expected& e = expected[r - 1];
+        QCOMPARE(record.type, e.type);
+        QCOMPARE(record.sharePrice, Money::fromDouble(e.price));
+        QCOMPARE(record.shares, Money::fromDouble(e.shares));
+        QCOMPARE(record.fees, Money::fromDouble(e.fees));
+        QCOMPARE(record.cashDividend, Money::fromDouble(e.cashDividend));
+        QCOMPARE(record.bookValue, Money::fromDouble(e.bookValue));
+        QCOMPARE(record.recordNumber, r);
+    }
+}
+
 void TestTqdFile::readsAnyLayoutOfFields_data() {
     QTest::addColumn<QByteArray>("bytes");
     QByteArray lineFeeds = AlphaAndBondFile;
@@ -311,8 +422,10 @@ void TestTqdFile::malformedBytesFailAndLeaveTheDatabaseEmpty_data() {
     QTest::newRow("fund 0") << header + "0,10,100,50,0,1050,\"B\",#2001-03-05#";
     QTest::newRow("fund beyond the funds") << header + "2,10,100,50,0,1050,\"B\",#2001-03-05#";
     QTest::newRow("fractional fund") << header + "1.5,10,100,50,0,1050,\"B\",#2001-03-05#";
-    QTest::newRow("figures that do not fit the type") << header + "1,10,0,5,0,5,\"F\",#2001-03-05#";
-    QTest::newRow("more records than announced") << header + record + record;
+    QTest::newRow("end-of-file mark for a field")
+        << header + "1,10,\x1a,50,0,1050,\"B\",#2001-03-05#";
+    QTest::newRow("end-of-file mark in a text")
+        << QByteArray("0,1,\"All Records\",\"31\"\r\n\"Al\x1apha\",\" 1\"");
     static constexpr char nulInName[] = "0,1,\"All Records\",\"31\"\r\n\"Al\0pha\",\" 1\"";
     QTest::newRow("NUL in a name") << QByteArray(nulInName, sizeof nulInName - 1);
     QTest::newRow("binary garbage") << garbage;
@@ -335,6 +448,8 @@ void TestTqdFile::unreadablePathsFailAndLeaveTheDatabaseEmpty_data() {
     QTest::newRow("a folder") << m_dir.path();
     QTest::newRow("in a folder that does not exist") << m_dir.filePath("none/Data.TQD");
     QTest::newRow("a device that never ends") << QStringLiteral("/dev/zero");
+    QTest::newRow("an empty device") << QStringLiteral("/dev/null");
+    QTest::newRow("a pipe nobody writes to") << m_dir.filePath("Pipe.TQD");
 }
 
 void TestTqdFile::unreadablePathsFailAndLeaveTheDatabaseEmpty() {
@@ -360,16 +475,27 @@ void TestTqdFile::saveReplacesTheEarlierFile() {
 
 void TestTqdFile::failedSaveKeepsTheEarlierFileAndChangedFlag_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("deviceFull");
-    QTest::newRow("over a folder") << "Folder.TQD" << false;
-    QTest::newRow("folder does not exist") << "none/Data.TQD" << false;
-    QTest::newRow("folder is a file") << "Plain.TQD/Data.TQD" << false;
-    QTest::newRow("device full over an earlier file") << "Earlier.TQD" << true;
+    QTest::addColumn<bool>("sizeLimited");
+    QTest::addColumn<SaveFailure>("failure");
+    QTest::addColumn<QString>("systemError");
+    const auto bad = SaveFailure::BadFileName, device = SaveFailure::Device;
+    QTest::newRow("over a folder") << "Folder.TQD" << false << bad << "";
+    QTest::newRow("folder is a file") << "Plain.TQD/Data.TQD" << false << bad << "";
+    QTest::newRow("below a folder that is a file")
+        << "Plain.TQD/more/Data.TQD" << false << bad << "";
+    QTest::newRow("name too long")
+        << QString(300, u'n') + ".TQD" << false << bad << "File name too long";
+    QTest::newRow("folder does not exist")
+        << "none/Data.TQD" << false << device << "No such file or directory";
+    QTest::newRow("file-size limit over an earlier file")
+        << "Earlier.TQD" << true << device << "File too large";
 }
 
 void TestTqdFile::failedSaveKeepsTheEarlierFileAndChangedFlag() {
     QFETCH(QString, name);
-    QFETCH(bool, deviceFull);
+    QFETCH(bool, sizeLimited);
+    QFETCH(SaveFailure, failure);
+    QFETCH(QString, systemError);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("Folder.TQD"));
     const QByteArray earlier = "1,1,\"All Records\",\"31\"\r\n\"Old\",\" 1\"\r\n";
@@ -378,16 +504,20 @@ void TestTqdFile::failedSaveKeepsTheEarlierFileAndChangedFlag() {
     const QStringList entriesBefore = QDir(dir.path()).entryList(QDir::AllEntries);
     FundDatabase database = filledDatabase();
 
-    TqdResult result;
+    TqdSaveResult result;
     {
         std::optional<FileSizeLimit> limit;
-        if (deviceFull) {
+        if (sizeLimited) {
             limit.emplace(earlier.size());
         }
         result = writeTqdFile(dir.filePath(name), database);
     }
 
-    QVERIFY(!result);
+    QCOMPARE(result.failure, failure);
+    if (!systemError.isEmpty()) {
+        QCOMPARE(result.systemError, systemError);
+    }
+    QVERIFY(!result.systemError.isEmpty());
     QCOMPARE(database.changedFlag(), 1);
     QCOMPARE(database.databaseName(), QStringLiteral("Earlier.TQD"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries), entriesBefore);

@@ -8,23 +8,11 @@
 
 #include "../support/controls.h"
 #include "../support/dialog_script.h"
+#include "../support/dialog_steps.h"
 #include "shell/currency_symbol_dialog.h"
 #include "shell/tq_start.h"
 #include "state/currency_setting.h"
 #include "state/program_state.h"
-
-namespace {
-
-// Types `text` key by key; QTest's own typing knows only ASCII keys.
-void typeText(QWidget* widget, const QString& text) {
-    for (const QChar character : text) {
-        const Qt::Key key =
-            character.unicode() < 128 ? Qt::Key(character.toUpper().unicode()) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, widget, key, QString(character), Qt::NoModifier);
-    }
-}
-
-}  // namespace
 
 class TestCurrencySetting : public QObject {
     Q_OBJECT

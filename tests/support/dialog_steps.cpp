@@ -1,9 +1,12 @@
 #include "dialog_steps.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "controls.h"
 
@@ -26,6 +29,28 @@ DialogScript::Step typeFileName(const QString& name) {
         edit->selectAll();
         QTest::keyClicks(edit, name);
         QTest::keyClick(edit, Qt::Key_Return);
+    };
+}
+
+DialogScript::Step typeNameOfFileToReplace(const QString& name) {
+    return [name](QWidget* dialog) {
+        // The question comes while this step runs, so it has a watcher of its own.
+        auto* watcher = new QTimer;
+        watcher->setInterval(5);
+        QObject::connect(watcher, &QTimer::timeout, [watcher] {
+            auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (question == nullptr || !question->isVisible()) {
+                return;
+            }
+            watcher->stop();
+            watcher->deleteLater();
+            QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+        });
+        watcher->start();
+        typeFileName(name)(dialog);
+        if (watcher->isActive()) {
+            qFatal("the file dialog did not ask whether to replace %s", qPrintable(name));
+        }
     };
 }
 
@@ -60,4 +85,13 @@ DialogScript::Step readMessage(QString& text) {
         text = control<QPlainTextEdit>(dialog, "TextMsg")->toPlainText();
         clickButton(dialog, "AMsgExit");
     };
+}
+
+void typeText(QWidget* widget, const QString& text) {
+    for (const char32_t character : text.toUcs4()) {
+        const QString typed = QString::fromUcs4(&character, 1);
+        const Qt::Key key =
+            character < 128 ? Qt::Key(typed.toUpper().at(0).unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, widget, key, typed, Qt::NoModifier);
+    }
 }

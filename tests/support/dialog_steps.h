@@ -8,6 +8,8 @@
 
 // Replaces the file dialog's file name by `name` as typed keys, then presses Enter.
 DialogScript::Step typeFileName(const QString& name);
+// The same for a file that exists, answering Yes when the dialog asks whether to replace it.
+DialogScript::Step typeNameOfFileToReplace(const QString& name);
 // Types `line` into the one-line input dialog and accepts it.
 DialogScript::Step typeLine(const QString& line);
 // Types `number` into the record-number dialog and accepts it.
@@ -19,3 +21,7 @@ DialogScript::Step pressEscape();
 DialogScript::Step closeBox();
 // Remembers the message text and closes the box with its button.
 DialogScript::Step readMessage(QString& text);
+
+// Types `text` key by key, as a keyboard of its alphabet would; QTest's own typing knows only
+// ASCII keys. A character beyond the Basic Multilingual Plane comes as one key.
+void typeText(QWidget* widget, const QString& text);
