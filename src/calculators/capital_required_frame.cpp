@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include "calculators/capital_required.h"
@@ -22,9 +21,7 @@ CapitalRequiredFrame::CapitalRequiredFrame(QPlainTextEdit* results, QWidget* par
     m_target = new InputField("CRInCapitalReq", {BoxKind::Money, "####,,###.00", 13}, 1, this);
     m_rate = new InputField("CRInIntGrowthRate", {BoxKind::Percentage, "###.00", 6}, 2, this);
     m_years = new InputField("CRInTimeInYrs", {BoxKind::Years, "###", 3}, 3, this);
-    for (InputField* box : {m_target, m_rate, m_years}) {
-        box->setFirstKeyHook([this] { emptyReport(); });
-    }
+    emptyReportOnFirstKey({m_target, m_rate, m_years});
     m_choices =
         makeOptionGroup("Select option", "CRCapitalChoices",
                         {"Amount of capital required", "Annual income required"}, [this](int) {
@@ -58,7 +55,6 @@ void CapitalRequiredFrame::CRChoseCalc() {
 }
 
 CalculationOutcome CapitalRequiredFrame::calculate() {
-    programState().inputBox.editedFlag = 0;
     return calculateCapitalRequired({m_target->text(), m_rate->text(), m_years->text()},
                                     programState().work, programState().chart);
 }
@@ -66,9 +62,4 @@ CalculationOutcome CapitalRequiredFrame::calculate() {
 void CapitalRequiredFrame::help() {
     showCapitalRequiredHelp(programState().work, targetOf(m_choices.selected()),
                             programState().currencySymbol);
-}
-
-void CapitalRequiredFrame::emptyReport() {
-    programState().work.reportTexts[1].clear();
-    results()->clear();
 }

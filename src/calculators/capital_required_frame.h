@@ -21,7 +21,6 @@ protected:
 private:
     // Sets CalcOption and the boxes and label to the selected option's defaults.
     void CRChoseCalc();
-    void emptyReport();
 
     InputField* m_target;
     InputField* m_rate;

@@ -28,7 +28,6 @@ void CompoundGainFrame::applyDefaults() {
 }
 
 CalculationOutcome CompoundGainFrame::calculate() {
-    programState().inputBox.editedFlag = 0;
     const CompoundGainBoxes boxes = {m_cost->text(), m_value->text(), m_years->text(),
                                      m_name->text()};
     return calculateCompoundGain(boxes, programState().work, programState().chart);

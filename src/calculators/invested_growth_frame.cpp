@@ -1,7 +1,6 @@
 #include "calculators/invested_growth_frame.h"
 
 #include <QGroupBox>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include "calculators/invested_growth.h"
@@ -59,7 +58,6 @@ void InvestedGrowthFrame::applyDefaults() {
 }
 
 CalculationOutcome InvestedGrowthFrame::calculate() {
-    programState().inputBox.editedFlag = 0;
     const InvestedGrowthBoxes boxes = {
         m_beginningBalance->text(),
         m_eachContribution->text(),
@@ -75,11 +73,6 @@ CalculationOutcome InvestedGrowthFrame::calculate() {
 
 void InvestedGrowthFrame::help() {
     showInvestedGrowthHelp(programState().work);
-}
-
-void InvestedGrowthFrame::emptyReport() {
-    programState().work.reportTexts[1].clear();
-    results()->clear();
 }
 
 void InvestedGrowthFrame::emptyReportIfComplete() {

@@ -20,7 +20,6 @@ protected:
     void help() override;
 
 private:
-    void emptyReport();
     // A new figure or frequency makes the complete calculation on screen out of date.
     void emptyReportIfComplete();
 

@@ -1,7 +1,5 @@
 #include "calculators/pension_growth_frame.h"
 
-#include <QPlainTextEdit>
-
 #include "calculators/pension_growth.h"
 #include "state/program_state.h"
 #include "workspace/input_field.h"
@@ -19,8 +17,8 @@ PensionGrowthFrame::PensionGrowthFrame(QPlainTextEdit* results, QWidget* parent)
     for (int i = 0; i < 8; ++i) {
         m_boxes[i] = new InputField(boxes[i].first, boxes[i].second, i + 1, this);
         m_boxes[i]->setDeleteEmptiesBox(true);
-        m_boxes[i]->setFirstKeyHook([this] { emptyReport(); });
     }
+    emptyReportOnFirstKey({m_boxes.begin(), m_boxes.end()});
     buildPage({
         {"Current balance in account", m_boxes[0]},
         {"My current annual salary", m_boxes[1]},
@@ -41,7 +39,6 @@ void PensionGrowthFrame::applyDefaults() {
 }
 
 CalculationOutcome PensionGrowthFrame::calculate() {
-    programState().inputBox.editedFlag = 0;
     const PensionGrowthBoxes boxes = {
         m_boxes[0]->text(), m_boxes[1]->text(), m_boxes[2]->text(), m_boxes[3]->text(),
         m_boxes[4]->text(), m_boxes[5]->text(), m_boxes[6]->text(), m_boxes[7]->text(),
@@ -51,9 +48,4 @@ CalculationOutcome PensionGrowthFrame::calculate() {
 
 void PensionGrowthFrame::help() {
     showPensionGrowthHelp(programState().work);
-}
-
-void PensionGrowthFrame::emptyReport() {
-    programState().work.reportTexts[1].clear();
-    results()->clear();
 }

@@ -19,8 +19,6 @@ protected:
     void help() override;
 
 private:
-    void emptyReport();
-
     // In InputStore order: balance, salary, own and company contribution, salary increase,
     // growth, inflation, years.
     std::array<InputField*, 8> m_boxes;

@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include "state/program_state.h"
@@ -30,9 +29,7 @@ RetiredIncomeFrame::RetiredIncomeFrame(QPlainTextEdit* results, QWidget* parent)
         {m_choice.box});
     m_withdrawalLabel = labels[2];
     m_lastLabel = labels[3];
-    for (InputField* box : {m_startingValue, m_growthRate, m_withdrawal, m_last}) {
-        box->setFirstKeyHook([this] { emptyReport(); });
-    }
+    emptyReportOnFirstKey({m_startingValue, m_growthRate, m_withdrawal, m_last});
 }
 
 void RetiredIncomeFrame::applyDefaults() {
@@ -60,13 +57,7 @@ Withdrawal RetiredIncomeFrame::selectedWithdrawal() const {
     return m_choice.selected() == 1 ? Withdrawal::FixedMonthlyAmount : Withdrawal::AnnualPercentage;
 }
 
-void RetiredIncomeFrame::emptyReport() {
-    programState().work.reportTexts[1].clear();
-    results()->clear();
-}
-
 CalculationOutcome RetiredIncomeFrame::calculate() {
-    programState().inputBox.editedFlag = 0;
     const RetiredIncomeBoxes boxes = {m_startingValue->text(), m_growthRate->text(),
                                       m_withdrawal->text(), m_last->text()};
     return calculateRetiredIncome(boxes, programState().work, programState().chart);

@@ -22,7 +22,6 @@ private:
     // Sets the last two boxes up for the option selected and fills in that option's defaults.
     void RIChoseCalc();
     Withdrawal selectedWithdrawal() const;
-    void emptyReport();
 
     InputField* m_startingValue;
     InputField* m_growthRate;

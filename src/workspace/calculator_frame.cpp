@@ -42,8 +42,7 @@ CalculatorFrame::CalculatorFrame(const QString& prefix, QPlainTextEdit* results,
         row->addWidget(button);
         return button;
     };
-    m_calculate = addButton("Calculate", "&Calculate",
-                            [this] { runTrapped([this] { return calculate(); }); });
+    m_calculate = addButton("Calculate", "&Calculate", [this] { onCalculate(); });
     addButton("Print", "&Print", [this] { onPrint(); });
     addButton("Help", "&Help", [this] { onHelp(); });
 }
@@ -117,6 +116,17 @@ void CalculatorFrame::showReport() {
     m_results->setPlainText(programState().work.reportTexts[1]);
 }
 
+void CalculatorFrame::emptyReport() {
+    programState().work.reportTexts[1].clear();
+    m_results->clear();
+}
+
+void CalculatorFrame::emptyReportOnFirstKey(const QList<InputField*>& boxes) {
+    for (InputField* box : boxes) {
+        box->setFirstKeyHook([this] { emptyReport(); });
+    }
+}
+
 void CalculatorFrame::runTrapped(const std::function<CalculationOutcome()>& action) {
     // A failure leaves the state as it was before the action, so nothing half-built remains to
     // be shown or to fail again.
@@ -138,6 +148,11 @@ void CalculatorFrame::runTrapped(const std::function<CalculationOutcome()>& acti
     for (const Message message : outcome.messages) {
         showMessage(message, window());
     }
+}
+
+void CalculatorFrame::onCalculate() {
+    programState().inputBox.editedFlag = 0;
+    runTrapped([this] { return calculate(); });
 }
 
 void CalculatorFrame::onPrint() {

@@ -7,6 +7,7 @@
 
 #include "workspace/calculation_outcome.h"
 
+class InputField;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -45,7 +46,8 @@ public:
 protected:
     // Builds the report into ReportTexts and says what Results and the messages show; may throw
     // (OverflowError and the like). Calculate shows message 3 once when it does and leaves the
-    // earlier report as it was.
+    // earlier report as it was. EditedFlag is 0 when it runs: the box left for the button has
+    // stored its figure.
     virtual CalculationOutcome calculate() = 0;
     // Puts the calculator's help text into ReportTexts element 1.
     virtual void help() = 0;
@@ -71,11 +73,17 @@ protected:
 
     // Copies ReportTexts element 1 into the Results box.
     void showReport();
+    // Empties ReportTexts element 1 and the Results box: a new figure or option makes the report
+    // on screen out of date.
+    void emptyReport();
+    // The first key typed into any of `boxes` empties the report.
+    void emptyReportOnFirstKey(const QList<InputField*>& boxes);
     QPlainTextEdit* results() const { return m_results; }
     // The row of three buttons, for a page not built by buildPage to place at its bottom.
     QWidget* buttonRow() const { return m_buttonRow; }
 
 private:
+    void onCalculate();
     void onPrint();
     void onHelp();
 
