@@ -64,34 +64,20 @@ QString helpText(const QString& symbol) {
 
 CalculationOutcome calculateCompoundGain(const CompoundGainBoxes& boxes, WorkWindowState& work,
                                          ChartHandOver& chart) {
-    // A help text on screen is not part of the report.
-    if (work.helpShown == HelpShown::Yes) {
-        work.helpShown = HelpShown::No;
-        work.reportTexts[1].clear();
-        work.comparisonCount = 0;
-    }
-    ++work.comparisonCount;
+    leaveHelpText(work);
+    countComparison(work, chart);
     work.workTable = MoneyTable(WorkWindowState::WorkRows, WorkWindowState::WorkColumns);
-    if (work.comparisonCount == 1) {
-        work.chartTable = MoneyTable(WorkWindowState::ChartRows, WorkWindowState::ChartColumns);
-        // The earlier points went with the table; a refused first block must not chart zeros.
-        chart.chartPointCount = 0;
-    }
     const Money cost = work.inputStore.at(1);
     const Money value = work.inputStore.at(2);
     const Money years = work.inputStore.at(3);
     QString& report = work.reportTexts[1];
     report += inputLines(boxes);
 
-    CalculationOutcome outcome;
     if (cost.isZero() || value.isZero() || years.isZero()) {
         // The refused block's first lines stay in the report and still count as a comparison, so
-        // the limit applies here too; otherwise the count could run past the chart table.
-        outcome.messages.push_back(Message::NumbersInAllThreeBoxes);
-        if (endSeriesAtLimit(work)) {
-            outcome.messages.push_back(Message::MaximumComparisons);
-        }
-        return outcome;
+        // the limit applies here too; otherwise the count could run past the chart table. A
+        // refused first block charts nothing.
+        return comparisonOutcome(work, std::nullopt, {Message::NumbersInAllThreeBoxes});
     }
 
     const double annualRate = std::exp(std::log(value / cost) * (1.0 / years.toDouble())) - 1.0;
@@ -103,11 +89,7 @@ CalculationOutcome calculateCompoundGain(const CompoundGainBoxes& boxes, WorkWin
     chart.chartPointCount = work.comparisonCount;
     chart.chartSource = CompoundGainChartSource;
 
-    outcome.resultsText = report;
-    if (endSeriesAtLimit(work)) {
-        outcome.messages.push_back(Message::MaximumComparisons);
-    }
-    return outcome;
+    return comparisonOutcome(work, report);
 }
 
 void showCompoundGainHelp(WorkWindowState& work, const QString& currencySymbol) {

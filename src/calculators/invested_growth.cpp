@@ -159,21 +159,14 @@ CalculationOutcome calculateInvestedGrowth(const InvestedGrowthBoxes& boxes, boo
         report.clear();
         work.comparisonCount = 0;
     }
-    if (work.helpShown == HelpShown::Yes) {
-        work.helpShown = HelpShown::No;
-        report.clear();
-        work.comparisonCount = 0;
-    }
+    leaveHelpText(work);
     // A complete calculation counts itself as number 1 but compares with nothing; the
     // comparisons after it start their own series rather than a phantom first point.
     if (!completeMode && chart.chartSource == CompleteChartSource) {
         work.comparisonCount = 0;
     }
-    ++work.comparisonCount;
+    countComparison(work, chart);
     work.workTable = MoneyTable(WorkWindowState::WorkRows, WorkWindowState::WorkColumns);
-    if (work.comparisonCount == 1) {
-        work.chartTable = MoneyTable(WorkWindowState::ChartRows, WorkWindowState::ChartColumns);
-    }
 
     report += inputLines(boxes);
     const Frequency& frequency = frequencyOf(boxes.frequency);
@@ -208,12 +201,7 @@ CalculationOutcome calculateInvestedGrowth(const InvestedGrowthBoxes& boxes, boo
         chart.chartCaption = "Totals for comparisons, number ";
     }
 
-    CalculationOutcome outcome;
-    outcome.resultsText = report;
-    if (endSeriesAtLimit(work)) {
-        outcome.messages.push_back(Message::MaximumComparisons);
-    }
-    return outcome;
+    return comparisonOutcome(work, report);
 }
 
 void showInvestedGrowthHelp(WorkWindowState& work) {

@@ -150,16 +150,8 @@ void acceleratedSchedule(const MortgageState& mortgage, const QString& frequency
 CalculationOutcome appendMortgageBlock(const MortgageBlockTexts& texts,
                                        const QString& currencySymbol, WorkWindowState& work,
                                        ChartHandOver& chart) {
-    // A help text on screen is not part of the report.
-    if (work.helpShown == HelpShown::Yes) {
-        work.helpShown = HelpShown::No;
-        work.reportTexts[1].clear();
-        work.comparisonCount = 0;
-    }
-    ++work.comparisonCount;
-    if (work.comparisonCount == 1) {
-        work.chartTable = MoneyTable(WorkWindowState::ChartRows, WorkWindowState::ChartColumns);
-    }
+    leaveHelpText(work);
+    countComparison(work, chart);
     QString& report = work.reportTexts[1];
     report += blockText(texts);
 
@@ -171,12 +163,7 @@ CalculationOutcome appendMortgageBlock(const MortgageBlockTexts& texts,
     chart.chartSource = MortgageChartSource;
     chart.chartCaption = "Totals for comparisons, number ";
 
-    CalculationOutcome outcome;
-    outcome.resultsText = report;
-    if (endSeriesAtLimit(work)) {
-        outcome.messages.push_back(Message::MaximumComparisons);
-    }
-    return outcome;
+    return comparisonOutcome(work, report);
 }
 
 void showMortgageHelp(WorkWindowState& work) {
