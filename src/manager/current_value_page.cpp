@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "charts/chart_layout.h"
+#include "charts/tq_graph.h"
 #include "manager/manager_controls.h"
+#include "state/program_state.h"
 #include "workspace/input_field.h"
 
 namespace {
@@ -44,6 +47,7 @@ CurrentValuePage::CurrentValuePage(QWidget* parent) : QFrame(parent) {
     c.calculate = makeButton("CVCalc", "&Calculate", this);
     c.print = makeButton("CVPrint", "&Print", this);
     c.graph = makeButton("CVGraph", "&Graph", this);
+    connect(c.graph, &QPushButton::clicked, this, &CurrentValuePage::onGraph);
     c.help = makeButton("CVHelp", "&Help", this);
     c.exit = makeButton("CVExit", "E&xit to menu", this);
     for (QPushButton* button : {c.calculate, c.print, c.graph, c.help}) {
@@ -65,5 +69,12 @@ void CurrentValuePage::refresh(const QStringList& fundNames, const QStringList& 
         m_controls.names[i]->setText(inUse ? fundNames[i] : QString());
         m_controls.prices[i]->setText(inUse ? priceTexts.value(i) : QString());
         m_controls.prices[i]->setEnabled(inUse);
+    }
+}
+
+void CurrentValuePage::onGraph() {
+    if (chartReady(!m_controls.results->toPlainText().isEmpty(), window())) {
+        programState().chart.chartSource = std::int16_t(ChartSourceKind::FundValues);
+        openChartWindow(window());
     }
 }

@@ -40,5 +40,8 @@ public:
     QPushButton* exitButton() const { return m_controls.exit; }
 
 private:
+    // "&Graph": the chart of the valuation's gains and losses.
+    void onGraph();
+
     CurrentValueControls m_controls;
 };

@@ -51,6 +51,9 @@ const QHash<Message, QString>& fixedMessages() {
         {Message::CannotSavePdf,
          QStringLiteral("Cannot save the PDF file. Check that its folder exists and that you may "
                         "write there.")},
+        {Message::CannotSaveImage,
+         QStringLiteral("Cannot save the image. Check that its folder exists and that you may "
+                        "write there.")},
         {Message::NoTransactionType,
          QStringLiteral("A transaction type must be selected, click Dn/Arrow and select one.")},
     };

@@ -37,6 +37,7 @@ enum class Message : std::int16_t {
     LinesNotRead = 42,  // the count of lines, the file's name
     NameNotKept = 43,   // the fund name, the character
     SaveFailed = 44,    // the path, the system's reason
+    CannotSaveImage = 45,
     NoTransactionType = 51,
 };
 

@@ -14,7 +14,7 @@
 #include "calculators/mortgage_tables_frame.h"
 #include "calculators/pension_growth_frame.h"
 #include "calculators/retired_income_frame.h"
-#include "shell/dialogs.h"
+#include "charts/tq_graph.h"
 #include "shell/report_font.h"
 #include "state/currency_setting.h"
 #include "state/program_state.h"
@@ -131,13 +131,7 @@ void TqInvest::onClearResults() {
 }
 
 void TqInvest::onAllGraphs() {
-    if (m_results->toPlainText().isEmpty() || programState().chart.chartPointCount == 0) {
-        showMessage(Message::NoDataToGraph, this);
-        return;
+    if (chartReady(!m_results->toPlainText().isEmpty(), this)) {
+        openChartWindow(this);
     }
-    showChartWindow();
-}
-
-void TqInvest::showChartWindow() {
-    // The chart window TqGraph opens here, modally, once it exists.
 }

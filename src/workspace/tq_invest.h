@@ -24,7 +24,6 @@ private:
     void onHowToUse();
     void onClearResults();
     void onAllGraphs();
-    void showChartWindow();
 
     QTabWidget* m_tabs;
     QPlainTextEdit* m_results;

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "../support/chart_window.h"
 #include "../support/dialog_script.h"
 #include "../support/workspace_driver.h"
 #include "shell/formatting.h"
@@ -224,9 +225,11 @@ void TestTqInvest::graphGuard() {
             click(qPrintable(name));
         }
     }
-    DialogScript recorder;
+    ShownChart shown;
+    DialogScript recorder({readChartWindow(shown)});
     click("AllGraphs");
     QCOMPARE(recorder.messages, refused ? QList<int>{4} : QList<int>());
+    QCOMPARE(recorder.seen, refused ? QStringList() : QStringList{"TqGraph"});
 }
 
 void TestTqInvest::currencySymbolFromSetting_data() {

@@ -1,0 +1,220 @@
+#include <unistd.h>
+#include <QApplication>
+#include <QImage>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "../shell/cups/pdf_folder_claim.h"
+#include "../shell/cups/printed_pdf.h"
+#include "../shell/cups/private_cups_server.h"
+#include "../support/chart_window.h"
+#include "../support/controls.h"
+#include "../support/dialog_steps.h"
+#include "charts/tq_graph.h"
+#include "state/program_state.h"
+
+namespace {
+
+const QString Queue = QStringLiteral("FennimarChartPdf");
+constexpr int JobTimeoutMs = 120000;
+const QStringList BothQuestions = {" Continue with Printout.", " Print in Color."};
+
+// What printing from the chart window asked and showed.
+struct PrintRun {
+    bool windowShown = false;
+    QStringList questions;
+    QList<int> messages;
+    bool busyWhileAsked = false;
+};
+
+// Opens the chart window over `workWindow`, clicks "&Print" and answers the questions with
+// `answers` in turn.
+PrintRun printFromChartWindow(QWidget* workWindow, const QList<bool>& answers) {
+    PrintRun run;
+    ShownChart shown;
+    DialogScript window({readChartWindow(shown, [&run, &answers](QDialog* chart) {
+        QList<DialogScript::Step> steps;
+        for (const bool yes : answers) {
+            steps.append([&run, yes](QWidget* question) {
+                run.busyWhileAsked |= QGuiApplication::overrideCursor() != nullptr;
+                answer(yes)(question);
+            });
+        }
+        DialogScript questions(steps);
+        QTest::mouseClick(control<QPushButton>(chart, "TqGPrint"), Qt::LeftButton);
+        run.questions = questions.questions;
+        run.messages = questions.messages;
+    })});
+    openChartWindow(workWindow);
+    run.windowShown = window.seen == QStringList{"TqGraph"};
+    return run;
+}
+
+// Fill a two-series mortgage chart, its bars in two colours.
+void fillMortgageComparisons() {
+    ProgramState& state = programState();
+    state = ProgramState();
+    state.chart.chartSource = 5;
+    state.chart.chartPointCount = 3;
+    for (int r = 1; r <= 3; ++r) {
+        state.work.chartTable.at(r, 1) = Money::fromInteger(90000 + 5000 * r);
+        state.work.chartTable.at(r, 2) = Money::fromInteger(60000 + 4000 * r);
+    }
+}
+
+// What a page looks like drawn at a low resolution.
+struct PageInk {
+    double inkedShare = 0;     // of the page's pixels, those not white
+    double colouredShare = 0;  // those of a clear colour, not grey
+    double inkedSpan = 0;      // of the page's width or height, whichever the drawing fills more
+};
+
+bool inkOf(const QString& pdf, PageInk* ink, QString* error) {
+    QProcess render;
+    render.start(QStringLiteral(FENNIMAR_PDFTOPPM),
+                 {"-r", "36", "-f", "1", "-l", "1", "-png", pdf});
+    if (!render.waitForFinished(30000) || render.exitCode() != 0) {
+        *error = "pdftoppm failed: " + QString::fromUtf8(render.readAllStandardError());
+        return false;
+    }
+    const QImage page = QImage::fromData(render.readAllStandardOutput(), "PNG");
+    if (page.isNull()) {
+        *error = "pdftoppm gave no picture";
+        return false;
+    }
+    qint64 inked = 0, coloured = 0;
+    int left = page.width(), right = -1, top = page.height(), bottom = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            if (pixel.lightness() < 245) {
+                ++inked;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+            const int spread = std::max({pixel.red(), pixel.green(), pixel.blue()}) -
+                               std::min({pixel.red(), pixel.green(), pixel.blue()});
+            coloured += spread > 40 ? 1 : 0;
+        }
+    }
+    const double pixels = double(page.width()) * page.height();
+    const double span =
+        std::max(double(right - left + 1) / page.width(), double(bottom - top + 1) / page.height());
+    *ink = {inked / pixels, coloured / pixels, span};
+    return true;
+}
+
+}  // namespace
+
+class TestPrintChartCups : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void printsTheChartAlone_data();
+    void printsTheChartAlone();
+    void noToTheFirstQuestionPrintsNothing();
+    void unusablePrinterShowsTheReportMessage();
+
+private:
+    QTemporaryDir m_directory;
+    std::unique_ptr<PrivateCupsServer> m_server;
+    QWidget m_workWindow;
+};
+
+void TestPrintChartCups::initTestCase() {
+    if (getuid() != 0) {
+        QSKIP("the cups-pdf backend runs only under a scheduler started by root");
+    }
+    QVERIFY(m_directory.isValid());
+    m_server = std::make_unique<PrivateCupsServer>(m_directory.path());
+    for (const QString& variable : m_server->clientVariables()) {
+        qputenv(variable.section('=', 0, 0).toUtf8(), variable.section('=', 1).toUtf8());
+    }
+    QVERIFY2(m_server->start() && m_server->addDefaultPdfQueue(Queue),
+             qPrintable(m_server->error()));
+    m_workWindow.resize(800, 600);
+    m_workWindow.show();
+}
+
+void TestPrintChartCups::printsTheChartAlone_data() {
+    QTest::addColumn<bool>("colour");
+    QTest::newRow("in colour") << true;
+    QTest::newRow("in shades of grey") << false;
+}
+
+void TestPrintChartCups::printsTheChartAlone() {
+    QFETCH(bool, colour);
+    fillMortgageComparisons();
+    PdfFolderClaim pdfFolder;
+    QVERIFY2(pdfFolder.claim(JobTimeoutMs), "another printing test holds the PDF folder");
+    const PrintRun run = printFromChartWindow(&m_workWindow, {true, colour});
+
+    QVERIFY(run.windowShown);
+    QCOMPARE(run.questions, BothQuestions);
+    QVERIFY(!run.busyWhileAsked);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(run.messages, QList<int>());
+    QVERIFY2(m_server->waitUntilNoJobsPending(JobTimeoutMs), qPrintable(m_server->error()));
+    const QStringList written = pdfFolder.written();
+    QVERIFY2(written.size() == 1,
+             qPrintable("not one new PDF: " + written.join(", ") + "\n" + m_server->errorLog()));
+
+    PrintedPdf pdf;
+    QVERIFY2(pdf.read(written.first()), qPrintable(pdf.error()));
+    QCOMPARE(pdf.pageCount(), 1);
+    // The chart's texts as text, so drawn rather than pasted in as a picture; no buttons.
+    const QString text = pdf.layoutText().simplified();
+    for (const QString& expected : QStringList{"Total interest paid", "Conventional mortgage",
+                                               "Accelerated mortgage", "Comparison", "$120,000"}) {
+        QVERIFY2(text.contains(expected), qPrintable(expected + " missing from: " + text));
+    }
+    for (const QString& button : QStringList{"Exit", "Print"}) {
+        QVERIFY2(!text.contains(button), qPrintable(text));
+    }
+    PageInk ink;
+    QString error;
+    QVERIFY2(inkOf(written.first(), &ink, &error), qPrintable(error));
+    QVERIFY2(ink.inkedShare > 0.05, qPrintable(QString::number(ink.inkedShare)));
+    // As large as the page allows: the chart is wider for its height than even a landscape page,
+    // so its width fills the page's long side.
+    QVERIFY2(ink.inkedSpan > 0.8, qPrintable(QString::number(ink.inkedSpan)));
+    if (colour) {
+        QVERIFY2(ink.colouredShare > 0.02, qPrintable(QString::number(ink.colouredShare)));
+    } else {
+        QCOMPARE(ink.colouredShare, 0.0);
+    }
+}
+
+void TestPrintChartCups::noToTheFirstQuestionPrintsNothing() {
+    fillMortgageComparisons();
+    PdfFolderClaim pdfFolder;
+    QVERIFY2(pdfFolder.claim(JobTimeoutMs), "another printing test holds the PDF folder");
+    const PrintRun run = printFromChartWindow(&m_workWindow, {false});
+
+    QVERIFY(run.windowShown);
+    QCOMPARE(run.questions, BothQuestions.mid(0, 1));
+    QCOMPARE(run.messages, QList<int>());
+    QVERIFY2(m_server->waitUntilNoJobsPending(0), "a job was sent");
+    QCOMPARE(pdfFolder.written(), QStringList());
+}
+
+void TestPrintChartCups::unusablePrinterShowsTheReportMessage() {
+    QVERIFY2(m_server->stopQueue(Queue), qPrintable(m_server->error()));
+    fillMortgageComparisons();
+    const PrintRun run = printFromChartWindow(&m_workWindow, {true, true});
+
+    QVERIFY(run.windowShown);  // and closed by its Exit button after the message: it carried on
+    QCOMPARE(run.questions, BothQuestions);
+    QCOMPARE(run.messages, QList<int>{40});
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QVERIFY2(m_server->waitUntilNoJobsPending(0), "a job was sent all the same");
+}
+
+QTEST_MAIN(TestPrintChartCups)
+#include "tst_print_chart_cups.moc"
