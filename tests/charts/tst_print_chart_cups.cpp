@@ -28,26 +28,30 @@ struct PrintRun {
     bool windowShown = false;
     QStringList questions;
     QList<int> messages;
-    bool busyWhileAsked = false;
+    bool busyWhileAsked = false;  // while a dialog was on screen
 };
 
-// Opens the chart window over `workWindow`, clicks "&Print" and answers the questions with
-// `answers` in turn.
-PrintRun printFromChartWindow(QWidget* workWindow, const QList<bool>& answers) {
+// Opens the chart window over `workWindow`, clicks "&Print" and answers the dialogs that come
+// with `steps`; messages are closed and noted unless `messages` makes them steps too.
+PrintRun printFromChartWindow(QWidget* workWindow, const QList<DialogScript::Step>& steps,
+                              DialogScript::Messages messages = DialogScript::Messages::Closed) {
     PrintRun run;
     ShownChart shown;
-    DialogScript window({readChartWindow(shown, [&run, &answers](QDialog* chart) {
-        QList<DialogScript::Step> steps;
-        for (const bool yes : answers) {
-            steps.append([&run, yes](QWidget* question) {
+    DialogScript window({readChartWindow(shown, [&](QDialog* chart) {
+        QList<DialogScript::Step> watched;
+        for (const DialogScript::Step& step : steps) {
+            watched.append([&run, step](QWidget* dialog) {
                 run.busyWhileAsked |= QGuiApplication::overrideCursor() != nullptr;
-                answer(yes)(question);
+                if (dialog->objectName() == "AMsgbox") {
+                    run.messages.append(programState().dialogs.messageNumber);
+                }
+                step(dialog);
             });
         }
-        DialogScript questions(steps);
+        DialogScript dialogs(watched, messages);
         QTest::mouseClick(control<QPushButton>(chart, "TqGPrint"), Qt::LeftButton);
-        run.questions = questions.questions;
-        run.messages = questions.messages;
+        run.questions = dialogs.questions;
+        run.messages += dialogs.messages;
     })});
     openChartWindow(workWindow);
     run.windowShown = window.seen == QStringList{"TqGraph"};
@@ -120,6 +124,7 @@ private Q_SLOTS:
     void printsTheChartAlone();
     void noToTheFirstQuestionPrintsNothing();
     void unusablePrinterShowsTheReportMessage();
+    void withoutAPrinterTheChartSavesAsPdf();
 
 private:
     QTemporaryDir m_directory;
@@ -153,7 +158,7 @@ void TestPrintChartCups::printsTheChartAlone() {
     fillMortgageComparisons();
     PdfFolderClaim pdfFolder;
     QVERIFY2(pdfFolder.claim(JobTimeoutMs), "another printing test holds the PDF folder");
-    const PrintRun run = printFromChartWindow(&m_workWindow, {true, colour});
+    const PrintRun run = printFromChartWindow(&m_workWindow, {answer(true), answer(colour)});
 
     QVERIFY(run.windowShown);
     QCOMPARE(run.questions, BothQuestions);
@@ -195,7 +200,7 @@ void TestPrintChartCups::noToTheFirstQuestionPrintsNothing() {
     fillMortgageComparisons();
     PdfFolderClaim pdfFolder;
     QVERIFY2(pdfFolder.claim(JobTimeoutMs), "another printing test holds the PDF folder");
-    const PrintRun run = printFromChartWindow(&m_workWindow, {false});
+    const PrintRun run = printFromChartWindow(&m_workWindow, {answer(false)});
 
     QVERIFY(run.windowShown);
     QCOMPARE(run.questions, BothQuestions.mid(0, 1));
@@ -207,13 +212,38 @@ void TestPrintChartCups::noToTheFirstQuestionPrintsNothing() {
 void TestPrintChartCups::unusablePrinterShowsTheReportMessage() {
     QVERIFY2(m_server->stopQueue(Queue), qPrintable(m_server->error()));
     fillMortgageComparisons();
-    const PrintRun run = printFromChartWindow(&m_workWindow, {true, true});
+    const PrintRun run = printFromChartWindow(&m_workWindow, {answer(true), answer(true)});
 
     QVERIFY(run.windowShown);  // and closed by its Exit button after the message: it carried on
     QCOMPARE(run.questions, BothQuestions);
     QCOMPARE(run.messages, QList<int>{40});
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY2(m_server->waitUntilNoJobsPending(0), "a job was sent all the same");
+}
+
+void TestPrintChartCups::withoutAPrinterTheChartSavesAsPdf() {
+    QVERIFY2(m_server->removeQueue(Queue), qPrintable(m_server->error()));
+    fillMortgageComparisons();
+    const QString path = m_directory.filePath("chart.pdf");
+    const DialogScript::Step takeOffer = [](QWidget* message) {
+        QTest::mouseClick(control<QPushButton>(message, "AMsgOffer"), Qt::LeftButton);
+    };
+
+    const PrintRun run = printFromChartWindow(
+        &m_workWindow, {answer(true), answer(false), takeOffer, typeFileName(path)},
+        DialogScript::Messages::Scripted);
+
+    QVERIFY(run.windowShown);
+    QCOMPARE(run.messages, QList<int>{40});
+    PrintedPdf pdf;
+    QVERIFY2(pdf.read(path), qPrintable(pdf.error()));
+    QCOMPARE(pdf.pageCount(), 1);
+    QVERIFY2(pdf.layoutText().contains("Total interest paid"), qPrintable(pdf.layoutText()));
+    PageInk ink;
+    QString error;
+    QVERIFY2(inkOf(path, &ink, &error), qPrintable(error));
+    QVERIFY(ink.inkedShare > 0.05);
+    QCOMPARE(ink.colouredShare, 0.0);  // in grey, as answered
 }
 
 QTEST_MAIN(TestPrintChartCups)
