@@ -407,7 +407,7 @@ void TestTqGraph::unwritableImageShowsAMessage() {
                                          "Save image as…", {typeFileName("/proc/chart.png")})
                        .messages;
     });
-    QCOMPARE(messages, QList<int>{42});
+    QCOMPARE(messages, QList<int>{45});
     QCOMPARE(opening.seen, QStringList{"TqGraph"});  // the window stays
 }
 

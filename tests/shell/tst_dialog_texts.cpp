@@ -34,8 +34,8 @@ void TestDialogTexts::messageText_data() {
     QTest::newRow("41 saving a PDF") << 41
                                      << "Cannot save the PDF file. Check that its folder exists "
                                         "and that you may write there.";
-    QTest::newRow("42 saving a chart image")
-        << 42
+    QTest::newRow("45 saving a chart image")
+        << 45
         << "Cannot save the image. Check that its folder exists and that you may write there.";
     QTest::newRow("51 last") << 51
                              << "A transaction type must be selected, click Dn/Arrow and "
