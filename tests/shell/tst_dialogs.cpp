@@ -25,7 +25,15 @@ void leave(QWidget* dialog, const QString& how) {
     } else if (how == "Escape") {
         QTest::keyClick(dialog, Qt::Key_Escape);
     } else if (how.startsWith("Alt+")) {
+        // Access keys reach only the active window; on a loaded machine the dialog can be
+        // shown a moment before it is activated.
+        dialog->activateWindow();
+        QTest::qWaitForWindowActive(dialog);
         QTest::keyClick(dialog, how.back().toLatin1(), Qt::AltModifier);
+        if (dialog->isVisible()) {
+            // The key did not answer: fail the comparison rather than hang the run.
+            qobject_cast<QDialog*>(dialog)->done(-1);
+        }
     } else {
         QTest::mouseClick(control<QPushButton>(dialog, qPrintable(how)), Qt::LeftButton);
     }
