@@ -103,13 +103,8 @@ void TestCapitalRequiredFrame::defaultsOfEachOption() {
 }
 
 void TestCapitalRequiredFrame::enterMovesThroughTheBoxesToCalculate() {
-    m_driver->click(Boxes[0]);
-    QStringList visited;
-    for (int i = 0; i < 3; ++i) {
-        m_driver->press(Qt::Key_Return);
-        visited << m_driver->focusName();
-    }
-    QCOMPARE(visited, (QStringList{"CRInIntGrowthRate", "CRInTimeInYrs", "CRCalculate"}));
+    QCOMPARE(m_driver->enterOrderFrom(Boxes[0], 3),
+             (QStringList{"CRInIntGrowthRate", "CRInTimeInYrs", "CRCalculate"}));
     QVERIFY(results().isEmpty());
 }
 
@@ -309,16 +304,11 @@ void TestCapitalRequiredFrame::helpOfEachOption() {
 void TestCapitalRequiredFrame::helpThenPrintPrintsTheHelp() {
     m_driver->click("CRCalculate");
     m_driver->click("CRHelp");
-    QString printed;
-    m_driver->messageRecorder().onMessage([&] {
-        const auto& texts = programState().work.reportTexts;
-        printed = texts[2].isEmpty() ? texts[1] : texts[2];
-    });
 
-    m_driver->click("CRPrint");
+    const QString printed = m_driver->printedBy("CRPrint");
 
     QCOMPARE(m_driver->messages(), QList<int>{40});
-    QCOMPARE(printed.replace("\r\n", "\n"), results());
+    QCOMPARE(printed, results());
     QVERIFY(printed.startsWith("    Amount of Capital Required Option\n"));
 }
 

@@ -129,9 +129,7 @@ void TestCompoundGainFrame::tenthCalculationShowsMessage8() {
     QCOMPARE(programState().chart.chartPointCount, 10);
 
     // The report is emptied, yet Print prints the ten blocks on screen, not an empty page.
-    QString printed;
-    m_driver->messageRecorder().onMessage([&] { printed = programState().work.reportTexts[2]; });
-    m_driver->click("CGPrint");
+    const QString printed = m_driver->printedBy("CGPrint");
     QCOMPARE(m_driver->messages(), (QList<int>{8, 40}));
     QCOMPARE(printed, DefaultBlock.repeated(10));
     QVERIFY(programState().work.reportTexts[2].isEmpty());

@@ -80,15 +80,10 @@ void TestInvestedGrowthFrame::defaultsAreShownAsLeavingWouldShowThem() {
 }
 
 void TestInvestedGrowthFrame::enterMovesThroughTheBoxesToCalculate() {
-    click("IGInBegBal");
-    QStringList visited;
-    for (int i = 0; i < 7; ++i) {
-        m_driver->press(Qt::Key_Return);
-        visited << m_driver->focusName();
-    }
-    QCOMPARE(visited, (QStringList{"IGInEachContrib", "IGInMonthsYrs", "IGInIntGrowthRate",
-                                   "IGInAnnContribRate", "IGInAnninFlatRate", "IGInYearsInvested",
-                                   "IGCalculate"}));
+    QCOMPARE(
+        m_driver->enterOrderFrom("IGInBegBal", 7),
+        (QStringList{"IGInEachContrib", "IGInMonthsYrs", "IGInIntGrowthRate", "IGInAnnContribRate",
+                     "IGInAnninFlatRate", "IGInYearsInvested", "IGCalculate"}));
     // Enter only moves to the button; nothing was calculated.
     QVERIFY(results().isEmpty());
 }

@@ -192,13 +192,9 @@ void TestMortgageTablesFrame::defaultsAreSolvedOnSetUp() {
 }
 
 void TestMortgageTablesFrame::enterRunsThroughTheFigures() {
-    const char* order[] = {"MTInPrincipal",  "MTInRate",  "MTInTerm",
-                           "MTInMthPayment", "MTFreqPmt", "MTCalculate"};
-    m_driver->click("MTCompPeriod");
-    for (const char* next : order) {
-        m_driver->press(Qt::Key_Return);
-        QCOMPARE(m_driver->focusName(), next);
-    }
+    QCOMPARE(m_driver->enterOrderFrom("MTCompPeriod", 6),
+             (QStringList{"MTInPrincipal", "MTInRate", "MTInTerm", "MTInMthPayment", "MTFreqPmt",
+                          "MTCalculate"}));
     QVERIFY(m_driver->results().isEmpty());
 }
 
@@ -599,12 +595,10 @@ void TestMortgageTablesFrame::printAfterClearResults() {
     QCOMPARE(m_driver->messages(), QList<int>{1});
 
     // With a report, Print goes to the printer; the test's printer is never there.
-    QString printed;
-    m_driver->messageRecorder().onMessage([&] { printed = programState().work.reportTexts[1]; });
     m_driver->click("MTCalculate");
-    m_driver->click("MTPrint");
+    const QString printed = m_driver->printedBy("MTPrint");
     QCOMPARE(m_driver->messages(), (QList<int>{1, 40}));
-    QCOMPARE(printed.split("\r\n").join(u'\n'), DefaultBlock);
+    QCOMPARE(printed, DefaultBlock);
 }
 
 void TestMortgageTablesFrame::tabChangeStartsAgainFromTheDefaults() {

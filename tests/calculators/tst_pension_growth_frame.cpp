@@ -38,11 +38,6 @@ QString shownReport(const QStringList& lines) {
     return lines.join(u'\n') + u'\n' + u'\n' + Pointer;
 }
 
-QString printedText(const QString& reportText) {
-    QString text = reportText;
-    return text.replace("\r\n", "\n");
-}
-
 }  // namespace
 
 class TestPensionGrowthFrame : public QObject {
@@ -69,8 +64,6 @@ private Q_SLOTS:
 private:
     QLineEdit* box(const char* name) const { return m_driver->control<QLineEdit>(name); }
     QString results() const { return m_driver->results(); }
-    // What Print hands to the printer, taken while the missing printer's message is shown.
-    QString printWhatIsShown();
 
     std::unique_ptr<WorkspaceDriver> m_driver;
 };
@@ -79,17 +72,6 @@ void TestPensionGrowthFrame::init() {
     m_driver = std::make_unique<WorkspaceDriver>();
     QVERIFY(m_driver->open());
     m_driver->clickTab(WorkspaceDriver::PensionGrowthTab);
-}
-
-QString TestPensionGrowthFrame::printWhatIsShown() {
-    QString printed;
-    m_driver->messageRecorder().onMessage([&] {
-        const auto& texts = programState().work.reportTexts;
-        printed = texts[2].isEmpty() ? texts[1] : texts[2];
-    });
-    m_driver->click("PGPrint");
-    m_driver->messageRecorder().onMessage({});
-    return printedText(printed);
 }
 
 void TestPensionGrowthFrame::defaultsAreShownAsLeavingWouldShowThem() {
@@ -114,17 +96,11 @@ void TestPensionGrowthFrame::defaultsAreShownAsLeavingWouldShowThem() {
 }
 
 void TestPensionGrowthFrame::enterMovesThroughTheBoxesToCalculate() {
-    m_driver->click(Boxes[0]);
-    QStringList visited;
-    for (int i = 0; i < 8; ++i) {
-        m_driver->press(Qt::Key_Return);
-        visited << m_driver->focusName();
-    }
     QStringList expected;
     for (int i = 1; i < 8; ++i) {
         expected << Boxes[i];
     }
-    QCOMPARE(visited, expected << "PGCalculate");
+    QCOMPARE(m_driver->enterOrderFrom(Boxes[0], 8), expected << "PGCalculate");
     QVERIFY(results().isEmpty());
 }
 
@@ -239,7 +215,7 @@ void TestPensionGrowthFrame::printedReportHasNoPointerLine() {
     m_driver->typeInto("PGInNumYearsToRetire", "2");
     m_driver->click("PGCalculate");
 
-    const QString printed = printWhatIsShown();
+    const QString printed = m_driver->printedBy("PGPrint");
 
     QCOMPARE(m_driver->messages(), QList<int>{40});
     QCOMPARE(printed, headerLines("   $40,000.00", "  2").join(u'\n') + u'\n' + YearOne + u'\n' +
@@ -282,12 +258,12 @@ void TestPensionGrowthFrame::helpThenPrintPrintsTheHelp() {
     QCOMPARE(results(), help);
     QCOMPARE(programState().work.helpShown, HelpShown::Yes);
 
-    QCOMPARE(printWhatIsShown(), help);
+    QCOMPARE(m_driver->printedBy("PGPrint"), help);
     QCOMPARE(m_driver->messages(), QList<int>{40});
 }
 
 void TestPensionGrowthFrame::printWithEmptyResultsShowsMessage1() {
-    QCOMPARE(printWhatIsShown(), "");
+    QCOMPARE(m_driver->printedBy("PGPrint"), "");
     QCOMPARE(m_driver->messages(), QList<int>{1});
 }
 

@@ -183,14 +183,9 @@ void TestRetiredIncomeFrame::defaultsOfEachOption() {
 }
 
 void TestRetiredIncomeFrame::enterMovesThroughTheBoxesToCalculate() {
-    m_driver->click("RIInCurrValue");
-    QStringList visited;
-    for (int i = 0; i < 4; ++i) {
-        m_driver->press(Qt::Key_Return);
-        visited << m_driver->focusName();
-    }
-    QCOMPARE(visited, (QStringList{"RIInAnnIntGrowthRate", "RIInAnnIncWDrawnRate", "RIInTimeInYrs",
-                                   "RICalculate"}));
+    QCOMPARE(m_driver->enterOrderFrom("RIInCurrValue", 4),
+             (QStringList{"RIInAnnIntGrowthRate", "RIInAnnIncWDrawnRate", "RIInTimeInYrs",
+                          "RICalculate"}));
     QVERIFY(results().isEmpty());
 }
 
@@ -327,14 +322,12 @@ void TestRetiredIncomeFrame::helpThenPrintPrintsTheHelp() {
     m_driver->click("RIHelp");
     const QString help = results();
     QVERIFY(help.startsWith("       Using Fixed Amount Option\n"));
-    QString printed;
-    m_driver->messageRecorder().onMessage([&] { printed = programState().work.reportTexts[1]; });
 
-    m_driver->click("RIPrint");
+    const QString printed = m_driver->printedBy("RIPrint");
 
     // No printer here: the report reached the printing step, which said so.
     QCOMPARE(m_driver->messages(), QList<int>{40});
-    QCOMPARE(QString(printed).replace("\r\n", "\n"), help);
+    QCOMPARE(printed, help);
 }
 
 void TestRetiredIncomeFrame::printWithEmptyResultsShowsMessage1() {
@@ -387,11 +380,9 @@ void TestRetiredIncomeFrame::withdrawalAboveTheSavingsShowsMessage7() {
     QCOMPARE(results(), help);
     // Nothing is left to chart, and Print still prints what Results shows.
     m_driver->click("AllGraphs");
-    QString printed;
-    m_driver->messageRecorder().onMessage([&] { printed = programState().work.reportTexts[1]; });
-    m_driver->click("RIPrint");
+    const QString printed = m_driver->printedBy("RIPrint");
     QCOMPARE(m_driver->messages(), (QList<int>{7, 4, 40}));
-    QCOMPARE(QString(printed).replace("\r\n", "\n"), help);
+    QCOMPARE(printed, help);
 }
 
 void TestRetiredIncomeFrame::failureShowsMessage3Once_data() {

@@ -80,3 +80,24 @@ QString WorkspaceDriver::focusName() {
     }
     return focus->objectName();
 }
+
+QStringList WorkspaceDriver::enterOrderFrom(const QString& first, int presses) {
+    click(first);
+    QStringList visited;
+    for (int i = 0; i < presses; ++i) {
+        press(Qt::Key_Return);
+        visited << focusName();
+    }
+    return visited;
+}
+
+QString WorkspaceDriver::printedBy(const QString& printButton) {
+    QString printed;
+    m_messages->onMessage([&printed] {
+        const auto& texts = programState().work.reportTexts;
+        printed = texts[2].isEmpty() ? texts[1] : texts[2];
+    });
+    click(printButton);
+    m_messages->onMessage({});
+    return printed.replace("\r\n", "\n");
+}

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "controls.h"
@@ -52,6 +53,12 @@ public:
     void typeInto(const QString& name, const QString& keys);
     // The focused control; the list rather than its edit part.
     static QString focusName();
+    // Clicks `first`, then presses Enter `presses` times: where the focus went, in order.
+    QStringList enterOrderFrom(const QString& first, int presses);
+    // Clicks the Print button and returns what it handed to the printing step (ReportTexts
+    // element 2 when set, else element 1) with lines ending as in Results, taken while Print's
+    // message shows; the test's printer is never there, so one always does.
+    QString printedBy(const QString& printButton);
 
 private:
     std::unique_ptr<DialogScript> m_messages;
