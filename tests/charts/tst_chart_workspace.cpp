@@ -1,4 +1,6 @@
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <cmath>
 #include <optional>
@@ -63,6 +65,11 @@ private Q_SLOTS:
     void compoundGainChartsEachComparisonsRate();
     void investedGrowthChartsTheYearEnds();
     void investedGrowthChartsEachComparisonsTotal();
+    void retiredIncomeChartsEachYearsBalance_data();
+    void retiredIncomeChartsEachYearsBalance();
+    void capitalRequiredEndsAtTheTarget();
+    void pensionGrowthChartsEachYearsValue();
+    void mortgageComparisonsChartBothTotals();
     void nothingToChartShowsMessage4_data();
     void nothingToChartShowsMessage4();
 
@@ -165,6 +172,121 @@ void TestChartWorkspace::investedGrowthChartsEachComparisonsTotal() {
     QVERIFY(totals[0] > totals[1]);
     QCOMPARE(shown->categoryLabels, numbers(2));
     QVERIFY(shown->legend);
+    QVERIFY(m_driver->messages().isEmpty() && m_messages.isEmpty());
+}
+
+void TestChartWorkspace::retiredIncomeChartsEachYearsBalance_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<bool>("beginsWithTheStartingValue");
+    QTest::newRow("annual percentage: each year's ending balance")
+        << "RIWDrawalChoice_0"
+        << "Retirement ending balance over 20 Years" << 20 << false;
+    QTest::newRow("fixed monthly amount: each year's beginning balance")
+        << "RIWDrawalChoice_1"
+        << "Retirement beginning balance over 17 Years" << 17 << true;
+}
+
+void TestChartWorkspace::retiredIncomeChartsEachYearsBalance() {
+    QFETCH(QString, option);
+    QFETCH(QString, heading);
+    QFETCH(int, years);
+    QFETCH(bool, beginsWithTheStartingValue);
+    m_driver->clickTab(WorkspaceDriver::RetiredIncomeTab);
+    m_driver->click(option);
+    m_driver->click("RICalculate");
+
+    const std::optional<ShownChart> shown = graph();
+    QVERIFY(shown);
+
+    QCOMPARE(shown->caption, "Retirement income");
+    QCOMPARE(shown->heading, heading);
+    QCOMPARE(shown->values.size(), 1);
+    // The value column of the report's years, ending balances.
+    QList<double> balances = reportColumn(m_driver->results(), numbers(years), 3);
+    QCOMPARE(balances.size(), years);
+    if (beginsWithTheStartingValue) {
+        const double starting =
+            ReadNumber(QString(m_driver->control<QLineEdit>("RIInCurrValue")->text())
+                           .remove(u',')
+                           .remove(u'$'));
+        balances.prepend(starting);
+        balances.removeLast();
+    }
+    QVERIFY(sameAsShown(shown->values[0], balances, 0.01));
+    QCOMPARE(shown->categoryLabels, years > 20 ? numbers(years, 5) : numbers(years));
+    QVERIFY(!shown->legend);
+    QCOMPARE(shown->buttons, CalculatorButtons);
+    QVERIFY(m_driver->messages().isEmpty() && m_messages.isEmpty());
+}
+
+void TestChartWorkspace::capitalRequiredEndsAtTheTarget() {
+    m_driver->clickTab(WorkspaceDriver::CapitalRequiredTab);
+    m_driver->typeInto("CRInTimeInYrs", "25");
+    m_driver->click("CRCalculate");
+
+    const std::optional<ShownChart> shown = graph();
+    QVERIFY(shown);
+
+    QCOMPARE(shown->caption, "Capital required");
+    QCOMPARE(shown->heading, "Growth in capital required over 25 Years");
+    QCOMPARE(shown->values.size(), 1);
+    const QList<double> values = reportColumn(m_driver->results(), numbers(25), 3);
+    QCOMPARE(values.size(), 25);
+    QVERIFY(sameAsShown(shown->values[0], values, 0.01));
+    const QString target = m_driver->control<QLineEdit>("CRInCapitalReq")->text();
+    QCOMPARE(shown->values[0].last(), ReadNumber(QString(target).remove(u',').remove(u'$')));
+    QCOMPARE(shown->categoryLabels, numbers(25, 5));
+    QVERIFY(shown->valueLabels.last().startsWith(u'$'));
+    QVERIFY(m_driver->messages().isEmpty() && m_messages.isEmpty());
+}
+
+void TestChartWorkspace::pensionGrowthChartsEachYearsValue() {
+    m_driver->clickTab(WorkspaceDriver::PensionGrowthTab);
+    m_driver->typeInto("PGInNumYearsToRetire", "12");
+    m_driver->click("PGCalculate");
+
+    const std::optional<ShownChart> shown = graph();
+    QVERIFY(shown);
+
+    QCOMPARE(shown->caption, "Pension growth");
+    QCOMPARE(shown->heading, " Pension growth over 12 Years");
+    QCOMPARE(shown->values.size(), 1);
+    QVERIFY(sameAsShown(shown->values[0], reportColumn(m_driver->results(), numbers(12), 4), 0.01));
+    QCOMPARE(shown->categoryLabels, numbers(12));
+    QVERIFY(m_driver->messages().isEmpty() && m_messages.isEmpty());
+}
+
+void TestChartWorkspace::mortgageComparisonsChartBothTotals() {
+    m_driver->clickTab(WorkspaceDriver::MortgageTablesTab);
+    QList<double> conventional, accelerated;
+    auto shownTotals = [&] {
+        const auto money = [this](const char* label) {
+            return ReadNumber(
+                m_driver->control<QLabel>(label)->text().trimmed().remove(u',').remove(u'$'));
+        };
+        conventional.append(money("MTTotalPmts"));
+        accelerated.append(money("MTTotIntPaid"));
+    };
+    m_driver->click("MTCalculate");
+    shownTotals();
+    m_driver->typeInto("MTInRate", "6");
+    m_driver->click("MTCalculate");
+    shownTotals();
+
+    const std::optional<ShownChart> shown = graph();
+    QVERIFY(shown);
+
+    QCOMPARE(shown->caption, "Mortgage comparisons");
+    QCOMPARE(shown->heading, "Total interest paid");
+    QCOMPARE(shown->seriesNames, (QStringList{"Conventional mortgage", "Accelerated mortgage"}));
+    QCOMPARE(shown->values, (QList<QList<double>>{conventional, accelerated}));
+    QVERIFY(conventional[1] != conventional[0]);
+    QVERIFY(accelerated[0] < conventional[0]);
+    QCOMPARE(shown->categoryLabels, numbers(2));
+    QVERIFY(shown->legend);
+    QCOMPARE(shown->buttons, CalculatorButtons);
     QVERIFY(m_driver->messages().isEmpty() && m_messages.isEmpty());
 }
 
