@@ -1,12 +1,11 @@
 #include "manager/manager_session.h"
 
+#include "manager/current_value.h"
 #include "manager/fund_database.h"
 #include "shell/formatting.h"
 #include "state/program_state.h"
 
 namespace {
-constexpr int TypedPriceColumn = 2;
-constexpr int ComputedColumns[] = {0, 1, 3, 4, 5, 6};
 constexpr int ManagerInputs = 6;
 
 void discardData() {
@@ -46,17 +45,15 @@ QStringList fundNamesOf(const FundDatabase& database) {
 
 QStringList prepareCurrentValues(const FundDatabase& database) {
     MoneyTable& table = programState().manager.fundValueTable;
-    if (table.at(1, TypedPriceColumn).isZero() || database.changedFlag() == 1) {
+    if (table.at(1, FundValues::Price).isZero() || database.changedFlag() == 1) {
         table = MoneyTable(ManagerState::FundValueRows, ManagerState::FundValueColumns);
     }
-    for (int row = 1; row < table.rowCount(); ++row) {
-        for (int column : ComputedColumns) {
-            table.at(row, column) = Money();
-        }
-    }
+    clearComputedColumns(table);
+    // The computed figures are gone, so there is nothing to chart until the next Calculate.
+    programState().chart.chartPointCount = 0;
     QStringList prices;
     for (int row = 1; row <= database.fundCount(); ++row) {
-        prices << FormatPattern(table.at(row, TypedPriceColumn), "####,,###.0000");
+        prices << FormatPattern(table.at(row, FundValues::Price), "####,,###.0000");
     }
     return prices;
 }

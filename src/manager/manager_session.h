@@ -21,6 +21,6 @@ void endManagerSession();
 QStringList fundNamesOf(const FundDatabase& database);
 
 // The refresh of the Current value tab: typed prices survive unless the records changed since
-// the last save (or no first price was typed); every computed column is emptied. Returns the
-// price text of each fund for its box.
+// the last save (or no first price was typed); every computed column is emptied and nothing is
+// left to chart. Returns the price text of each fund for its box.
 QStringList prepareCurrentValues(const FundDatabase& database);

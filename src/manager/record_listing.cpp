@@ -37,6 +37,16 @@ FundTotals totalsOfFund(const FundDatabase& database, int fund) {
     return totals;
 }
 
+QString recordColumns(const TransactionRecord& record, const QLocale& locale) {
+    return shortNameOf(record.type) + reportField(record.tradeDate, "Short Date", 10, locale) +
+           reportField(record.sharePrice, "###,###.0000", 12) +
+           reportField(record.shares, "###,###.0000", 12) +
+           reportField(record.fees, "##,###.00", 11) +
+           reportField(divUnitValueOf(record), "##,###.00", 11) +
+           reportField(record.cashDividend, "##,###.00", 11) +
+           reportField(record.bookValue, "####,,###.00", 13);
+}
+
 QString ListFundRecords(const FundDatabase& database, int fund, const QLocale& locale) {
     QString text = Heading1 + LineBreak + Heading2 + LineBreak + Underscores + LineBreak;
     const FundTotals totals = totalsOfFund(database, fund);
@@ -47,15 +57,7 @@ QString ListFundRecords(const FundDatabase& database, int fund, const QLocale& l
             continue;
         }
         ++number;
-        // A record edited outside the program that does not match its type still shows its own.
-        text += shortNameOf(record.type) + reportField(record.tradeDate, "Short Date", 10, locale) +
-                reportField(record.sharePrice, "###,###.0000", 12) +
-                reportField(record.shares, "###,###.0000", 12) +
-                reportField(record.fees, "##,###.00", 11) +
-                reportField(divUnitValueOf(record), "##,###.00", 11) +
-                reportField(record.cashDividend, "##,###.00", 11) +
-                reportField(record.bookValue, "####,,###.00", 13) + reportField(number, "####", 6) +
-                LineBreak;
+        text += recordColumns(record, locale) + reportField(number, "####", 6) + LineBreak;
     }
     text += Underscores + LineBreak + TotalLabel +
             reportField(totals.shares, "####,,###.0000", 13) +

@@ -56,6 +56,9 @@ const QHash<Message, QString>& fixedMessages() {
                         "write there.")},
         {Message::NoTransactionType,
          QStringLiteral("A transaction type must be selected, click Dn/Arrow and select one.")},
+        {Message::ValueBeyondRange,
+         QStringLiteral("Cannot calculate: a value or gain is larger than the program can hold. "
+                        "Check the current prices.")},
     };
     return messages;
 }

@@ -39,6 +39,7 @@ enum class Message : std::int16_t {
     SaveFailed = 44,    // the path, the system's reason
     CannotSaveImage = 45,
     NoTransactionType = 51,
+    ValueBeyondRange = 60,
 };
 
 // The questions of AllYesNo by the number QuestionNumber carries.

@@ -52,8 +52,9 @@ struct ChartHandOver {
 // HelpShown: Results shows a help text, so the next Calculate starts a new report.
 enum class HelpShown : std::int16_t { No = 0, Yes = 1 };
 
-// EditMode: whether the entry row holds a record being corrected.
-enum class EditMode : std::int16_t { None = 0, Correcting = 1 };
+// EditMode: whether the entry row holds a record being corrected; EmptyFund while the current
+// value's check refuses a fund without records.
+enum class EditMode : std::int16_t { None = 0, Correcting = 1, EmptyFund = 10 };
 
 // FileDialogMode: what the manager's file dialog is asked for, and whether it was cancelled or
 // failed.

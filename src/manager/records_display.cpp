@@ -1,0 +1,82 @@
+#include "manager/records_display.h"
+
+#include "manager/fund_database.h"
+#include "manager/record_listing.h"
+#include "shell/formatting.h"
+
+namespace {
+
+const QString Heading1 = QStringLiteral(
+    "Trans-         Trade       Share      Number       Comm     "
+    " Div'd       Cash         Book");
+const QString Heading2 = QStringLiteral(
+    "action          Date       Price      Shares       Fees     "
+    "Shares      Div'd        Value");
+const QString Rule = QString(90, u'_');
+const QString FundTotalLabel = QStringLiteral("Total:").leftJustified(30);
+const QString AllFundsTotalLabel = QStringLiteral("Total all funds:").leftJustified(30);
+constexpr int NameLength = 40;
+constexpr std::int64_t HalfCent = 50;  // 0.005 in ten-thousandths
+
+FundTotals& operator+=(FundTotals& sum, const FundTotals& fund) {
+    sum.shares += fund.shares;
+    sum.fees += fund.fees;
+    sum.divUnitValue += fund.divUnitValue;
+    sum.cashDividend += fund.cashDividend;
+    sum.bookValue += fund.bookValue;
+    return sum;
+}
+
+// The totals line's figures end under their columns; the fees total keeps four decimals.
+QString totalsLine(const QString& label, const FundTotals& totals) {
+    return label + reportField(totals.shares, "####,,###.0000", 14) +
+           reportField(totals.fees, "####,,###.0000", 11) +
+           reportField(totals.divUnitValue, "####,,###.00", 11) +
+           reportField(totals.cashDividend, "####,,###.00", 11) +
+           reportField(totals.bookValue, "####,,###.00", 13) + LineBreak;
+}
+
+QString fundBlock(const FundDatabase& database, int fund, const FundTotals& totals,
+                  const QLocale& locale) {
+    QString text = database.fundName(fund).left(NameLength) + LineBreak;
+    for (int slot = 1; slot <= database.recordCount(); ++slot) {
+        const TransactionRecord& record = database.record(slot);
+        if (record.fundNumber == fund) {
+            text += recordColumns(record, locale) + LineBreak;
+        }
+    }
+    text += LineBreak + totalsLine(FundTotalLabel, totals) +
+            QStringLiteral("Average cost per share = ") +
+            reportField(averageCostOf(totals), "####,,###.0000", 11) + LineBreak + Rule +
+            LineBreak + LineBreak;
+    return text;
+}
+
+}  // namespace
+
+Money averageCostOf(const FundTotals& totals) {
+    if (totals.shares.raw() <= HalfCent || totals.bookValue.raw() < HalfCent) {
+        return Money();
+    }
+    return Money::fromDouble(totals.bookValue / totals.shares);
+}
+
+QString DisplayFundRecords(const FundDatabase& database, int activeFund, const QLocale& locale) {
+    const bool allFunds = activeFund == FundDatabase::AllRecordsRow;
+    QString text;
+    // About a line of 92 characters per record and eight more per fund: one allocation.
+    text.reserve(92 * (database.recordCount() + 8 * database.fundCount() + 5));
+    text += Heading1 + LineBreak + Heading2 + LineBreak + Rule + LineBreak;
+    FundTotals grandTotals;
+    const int first = allFunds ? 1 : activeFund;
+    const int last = allFunds ? database.fundCount() : activeFund;
+    for (int fund = first; fund <= last; ++fund) {
+        const FundTotals totals = totalsOfFund(database, fund);
+        text += fundBlock(database, fund, totals, locale);
+        grandTotals += totals;
+    }
+    if (allFunds) {
+        text += totalsLine(AllFundsTotalLabel, grandTotals);
+    }
+    return text;
+}
