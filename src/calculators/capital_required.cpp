@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "shell/formatting.h"
+#include "workspace/calculator_state.h"
 
 namespace {
 
@@ -162,7 +163,6 @@ CalculationOutcome calculateCapitalRequired(const CapitalRequiredBoxes& boxes,
 
 void showCapitalRequiredHelp(WorkWindowState& work, CapitalTarget target,
                              const QString& currencySymbol) {
-    work.helpShown = HelpShown::Yes;
-    work.reportTexts[1] =
-        target == CapitalTarget::Income ? incomeHelp() : capitalHelp(currencySymbol);
+    showHelpText(work,
+                 target == CapitalTarget::Income ? incomeHelp() : capitalHelp(currencySymbol));
 }

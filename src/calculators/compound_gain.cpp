@@ -5,6 +5,7 @@
 
 #include "calculators/comparison_limit.h"
 #include "shell/formatting.h"
+#include "workspace/calculator_state.h"
 
 namespace {
 
@@ -93,6 +94,5 @@ CalculationOutcome calculateCompoundGain(const CompoundGainBoxes& boxes, WorkWin
 }
 
 void showCompoundGainHelp(WorkWindowState& work, const QString& currencySymbol) {
-    work.helpShown = HelpShown::Yes;
-    work.reportTexts[1] = helpText(currencySymbol);
+    showHelpText(work, helpText(currencySymbol));
 }

@@ -6,6 +6,7 @@
 #include "calculators/comparison_limit.h"
 #include "calculators/period_growth.h"
 #include "shell/formatting.h"
+#include "workspace/calculator_state.h"
 
 namespace {
 
@@ -205,6 +206,5 @@ CalculationOutcome calculateInvestedGrowth(const InvestedGrowthBoxes& boxes, boo
 }
 
 void showInvestedGrowthHelp(WorkWindowState& work) {
-    work.helpShown = HelpShown::Yes;
-    work.reportTexts[1] = helpText();
+    showHelpText(work, helpText());
 }

@@ -5,6 +5,7 @@
 #include "calculators/comparison_limit.h"
 #include "calculators/mortgage_arithmetic.h"
 #include "shell/formatting.h"
+#include "workspace/calculator_state.h"
 
 namespace {
 
@@ -167,6 +168,5 @@ CalculationOutcome appendMortgageBlock(const MortgageBlockTexts& texts,
 }
 
 void showMortgageHelp(WorkWindowState& work) {
-    work.helpShown = HelpShown::Yes;
-    work.reportTexts[1] = helpText();
+    showHelpText(work, helpText());
 }

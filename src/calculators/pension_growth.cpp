@@ -4,6 +4,7 @@
 
 #include "calculators/period_growth.h"
 #include "shell/formatting.h"
+#include "workspace/calculator_state.h"
 
 const QString HiddenColumnPointer = QString(28, u' ') + "Hidden column >";
 
@@ -157,6 +158,5 @@ CalculationOutcome calculatePensionGrowth(const PensionGrowthBoxes& boxes, WorkW
 }
 
 void showPensionGrowthHelp(WorkWindowState& work) {
-    work.helpShown = HelpShown::Yes;
-    work.reportTexts[1] = helpText();
+    showHelpText(work, helpText());
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "shell/formatting.h"
+#include "workspace/calculator_state.h"
 
 namespace {
 
@@ -295,7 +296,6 @@ CalculationOutcome calculateRetiredIncome(const RetiredIncomeBoxes& boxes, WorkW
 
 void showRetiredIncomeHelp(Withdrawal option, WorkWindowState& work,
                            const QString& currencySymbol) {
-    work.helpShown = HelpShown::Yes;
-    work.reportTexts[1] =
-        option == Withdrawal::AnnualPercentage ? percentageHelp(currencySymbol) : fixedAmountHelp();
+    showHelpText(work, option == Withdrawal::AnnualPercentage ? percentageHelp(currencySymbol)
+                                                              : fixedAmountHelp());
 }

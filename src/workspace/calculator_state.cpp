@@ -1,5 +1,7 @@
 #include "workspace/calculator_state.h"
 
+#include <utility>
+
 #include "state/program_state.h"
 
 void resetCalculatorState() {
@@ -21,4 +23,9 @@ void clearCalculatorReport() {
     WorkWindowState& work = programState().work;
     work.reportTexts = {};
     work.comparisonCount = 0;
+}
+
+void showHelpText(WorkWindowState& work, QString text) {
+    work.reportTexts[1] = std::move(text);
+    work.helpShown = HelpShown::Yes;
 }

@@ -120,8 +120,7 @@ void TqInvest::ChangeSSTab() {
 
 void TqInvest::onHowToUse() {
     WorkWindowState& work = programState().work;
-    work.reportTexts[1] = howToUseText();
-    work.helpShown = HelpShown::Yes;
+    showHelpText(work, howToUseText());
     m_results->setPlainText(work.reportTexts[1]);
 }
 
