@@ -138,9 +138,7 @@ void TestPrintChartCups::initTestCase() {
     }
     QVERIFY(m_directory.isValid());
     m_server = std::make_unique<PrivateCupsServer>(m_directory.path());
-    for (const QString& variable : m_server->clientVariables()) {
-        qputenv(variable.section('=', 0, 0).toUtf8(), variable.section('=', 1).toUtf8());
-    }
+    m_server->directThisProcessHere();
     QVERIFY2(m_server->start() && m_server->addDefaultPdfQueue(Queue),
              qPrintable(m_server->error()));
     m_workWindow.resize(800, 600);

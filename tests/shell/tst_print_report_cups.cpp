@@ -249,10 +249,7 @@ void TestPrintReportCups::initTestCase() {
     }
     QVERIFY(m_directory.isValid());
     m_server = std::make_unique<PrivateCupsServer>(m_directory.path());
-    // The program's own printing must reach the test's scheduler only.
-    for (const QString& variable : m_server->clientVariables()) {
-        qputenv(variable.section('=', 0, 0).toUtf8(), variable.section('=', 1).toUtf8());
-    }
+    m_server->directThisProcessHere();
     QVERIFY2(m_server->start(), qPrintable(m_server->error()));
     m_workWindow.show();
 }

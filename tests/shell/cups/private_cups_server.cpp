@@ -42,6 +42,12 @@ QStringList PrivateCupsServer::clientVariables() const {
             "HOME=" + m_directory + "/home"};
 }
 
+void PrivateCupsServer::directThisProcessHere() const {
+    for (const QString& variable : clientVariables()) {
+        qputenv(variable.section('=', 0, 0).toUtf8(), variable.section('=', 1).toUtf8());
+    }
+}
+
 QString PrivateCupsServer::errorLog() const {
     QString text;
     for (const char* name : {"cupsd_output", "error_log"}) {

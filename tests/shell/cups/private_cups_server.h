@@ -29,6 +29,9 @@ public:
     QString socketPath() const;
     // CUPS_SERVER and friends so that a CUPS client talks to this scheduler only.
     QStringList clientVariables() const;
+    // Sets them in this process's environment, so that its own printing reaches this scheduler
+    // only.
+    void directThisProcessHere() const;
     QString error() const { return m_error; }
     QString errorLog() const;
 
