@@ -45,6 +45,11 @@ QAbstractAxis* makeCategoryAxis(const ChartLayout& layout) {
     if (count <= MostLabels) {
         auto* named = new QBarCategoryAxis;
         named->append(layout.categories);
+        // Many names stand upright on end, so that each can be read rather than cut to a few letters.
+        constexpr int MostUpright = 6;
+        if (layout.categoryTitle.isEmpty() && count > MostUpright) {
+            named->setLabelsAngle(-90);
+        }
         axis = named;
     } else {
         int every = 2;
@@ -118,6 +123,6 @@ QChart* makeChart(const ChartLayout& layout, const QString& currencySymbol, Char
     bars->attachAxis(values);
 
     chart->legend()->setVisible(layout.legend);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setAlignment(Qt::AlignTop);
     return chart;
 }
