@@ -1,8 +1,11 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "../manager/fund_fixtures.h"
 #include "charts/chart_labels.h"
 #include "charts/chart_layout.h"
+#include "manager/current_value.h"
+#include "manager/manager_session.h"
 #include "state/program_state.h"
 
 Q_DECLARE_METATYPE(QList<Money>)
@@ -85,6 +88,7 @@ private Q_SLOTS:
     void otherSourcesBuildNothing();
     void refusedHandOverIsLeftWhole_data();
     void refusedHandOverIsLeftWhole();
+    void fundChartsOfAValuation();
     void fundColumns_data();
     void fundColumns();
     void valueAxis_data();
@@ -365,6 +369,34 @@ void TestChartLayout::fundColumns() {
     QCOMPARE(layout.valueKind == ChartValueKind::Percent, percent);
     QVERIFY(layout.legend);
     QVERIFY(layout.fundButtons);
+}
+
+void TestChartLayout::fundChartsOfAValuation() {
+    // Alpha: 100 shares for 1,000.00 and 50.00 fees, now at 12.00; Beta: 10 for 200.00, now at
+    // 15.00.
+    FundDatabase database;
+    addFunds(database, {"Alpha Income", "Beta Growth"});
+    QVERIFY(database.addRecord(
+        enteredRecord(1, TransactionType::Bought, QDate(2020, 2, 3), 10, 100, 50)));
+    QVERIFY(
+        database.addRecord(enteredRecord(2, TransactionType::Bought, QDate(2021, 5, 6), 20, 10)));
+    ProgramState state;
+    MoneyTable& table = state.manager.fundValueTable;
+    table.at(1, FundValues::Price) = Money::fromInteger(12);
+    table.at(2, FundValues::Price) = Money::fromInteger(15);
+    QString report;
+    QCOMPARE(calculateCurrentValues(database, table, state.chart, report), Message::None);
+    state.chart.chartSource = std::int16_t(ChartSourceKind::FundValues);
+    const QStringList names = fundNamesOf(database);
+
+    const ChartLayout gains = buildChartLayout(state, names);
+    QCOMPARE(gains.categories, (QStringList{"Alpha Income", "Beta Growth"}));
+    QCOMPARE(gains.series[0].points, (QList<Money>{m(150), m(-50)}));
+    QCOMPARE(fundValueLayout(state, FundValueColumn::CurrentValue, names).series[0].points,
+             (QList<Money>{m(1200), m(150)}));
+    // The percent as kept, to four decimals; the report shows it as 14.29.
+    QCOMPARE(fundValueLayout(state, FundValueColumn::GainPercent, names).series[0].points,
+             (QList<Money>{m(150.0 / 1050 * 100), m(-25)}));
 }
 
 void TestChartLayout::valueAxis_data() {
