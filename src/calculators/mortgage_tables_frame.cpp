@@ -38,12 +38,6 @@ int valueIndexOf(MortgageUnknown unknown) {
     return PaymentValue;
 }
 
-// Focus that goes to a popup or another window comes back to the same control: no leaving.
-bool leaves(const QFocusEvent* event) {
-    return event->reason() != Qt::PopupFocusReason &&
-           event->reason() != Qt::ActiveWindowFocusReason;
-}
-
 // Focus that a click or an access key brings to a button, which then acts at once.
 bool clicks(const QFocusEvent* event) {
     return event->reason() == Qt::MouseFocusReason || event->reason() == Qt::ShortcutFocusReason;
@@ -179,7 +173,7 @@ QWidget* MortgageTablesFrame::createDaysChoice() {
 }
 
 bool MortgageTablesFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && leaves(static_cast<QFocusEvent*>(event)) &&
+    if (event->type() == QEvent::FocusOut && !leavesTheWindow(static_cast<QFocusEvent*>(event)) &&
         isVisible()) {
         leaveChoice(watched);
     } else if (event->type() == QEvent::FocusIn && watched == calculateButton() &&

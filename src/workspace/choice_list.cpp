@@ -1,7 +1,5 @@
 #include "workspace/choice_list.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -28,16 +26,12 @@ void ChoiceList::focusOutEvent(QFocusEvent* event) {
 }
 
 void ChoiceList::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            event->accept();
-            if (m_next != nullptr) {
-                m_next->setFocus(Qt::TabFocusReason);
-            }
-            return;
-        default:
-            break;
+    if (isEnterKey(event)) {
+        event->accept();
+        if (m_next != nullptr) {
+            m_next->setFocus(Qt::TabFocusReason);
+        }
+        return;
     }
     if (!event->text().isEmpty() && event->text().front().isPrint()) {
         event->accept();
