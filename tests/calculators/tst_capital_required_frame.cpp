@@ -47,7 +47,6 @@ private Q_SLOTS:
     void helpOfEachOption_data();
     void helpOfEachOption();
     void helpThenPrintPrintsTheHelp();
-    void printWithEmptyResultsShowsMessage1();
 
 private:
     QLineEdit* box(const char* name) const { return m_driver->control<QLineEdit>(name); }
@@ -310,11 +309,6 @@ void TestCapitalRequiredFrame::helpThenPrintPrintsTheHelp() {
     QCOMPARE(m_driver->messages(), QList<int>{40});
     QCOMPARE(printed, results());
     QVERIFY(printed.startsWith("    Amount of Capital Required Option\n"));
-}
-
-void TestCapitalRequiredFrame::printWithEmptyResultsShowsMessage1() {
-    m_driver->click("CRPrint");
-    QCOMPARE(m_driver->messages(), QList<int>{1});
 }
 
 QTEST_MAIN(TestCapitalRequiredFrame)

@@ -57,7 +57,6 @@ private Q_SLOTS:
     void firstKeyEmptiesTheReport();
     void printedReportHasNoPointerLine();
     void helpThenPrintPrintsTheHelp();
-    void printWithEmptyResultsShowsMessage1();
     void overflowShowsMessage3Once();
     void tabChangeStartsAgainFromTheDefaults();
 
@@ -260,11 +259,6 @@ void TestPensionGrowthFrame::helpThenPrintPrintsTheHelp() {
 
     QCOMPARE(m_driver->printedBy("PGPrint"), help);
     QCOMPARE(m_driver->messages(), QList<int>{40});
-}
-
-void TestPensionGrowthFrame::printWithEmptyResultsShowsMessage1() {
-    QCOMPARE(m_driver->printedBy("PGPrint"), "");
-    QCOMPARE(m_driver->messages(), QList<int>{1});
 }
 
 void TestPensionGrowthFrame::overflowShowsMessage3Once() {

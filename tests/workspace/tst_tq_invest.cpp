@@ -43,6 +43,8 @@ private Q_SLOTS:
     void howToUseThenPrint_data();
     void howToUseThenPrint();
     void howToUseThenCalculate();
+    void printWithEmptyResultsShowsMessage1_data();
+    void printWithEmptyResultsShowsMessage1();
     void clearResultsKeepsChart();
     void graphGuard_data();
     void graphGuard();
@@ -173,6 +175,27 @@ void TestTqInvest::howToUseThenPrint() {
     QCOMPARE(recorder.messages.contains(1), !howToUseFirst);
     QCOMPARE(recorder.messages.size(), 1);
     QCOMPARE(programState().work.reportTexts[2], QString());
+}
+
+void TestTqInvest::printWithEmptyResultsShowsMessage1_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("Pension growth") << int(WorkspaceDriver::PensionGrowthTab) << "PG";
+    QTest::newRow("Mortgage tables") << int(WorkspaceDriver::MortgageTablesTab) << "MT";
+    QTest::newRow("Invested growth") << InvestedGrowthTab << "IG";
+    QTest::newRow("Retired income") << int(WorkspaceDriver::RetiredIncomeTab) << "RI";
+    QTest::newRow("Compound gain") << CompoundGainTab << "CG";
+    QTest::newRow("Capital required") << int(WorkspaceDriver::CapitalRequiredTab) << "CR";
+}
+
+void TestTqInvest::printWithEmptyResultsShowsMessage1() {
+    QFETCH(int, tab);
+    QFETCH(QString, prefix);
+    open();
+    clickTab(tab);
+
+    QCOMPARE(m_driver->printedBy(prefix + "Print"), "");
+    QCOMPARE(m_driver->messages(), QList<int>{1});
 }
 
 void TestTqInvest::howToUseThenCalculate() {
