@@ -66,7 +66,8 @@ private Q_SLOTS:
     void withdrawalAboveTheSavingsShowsMessage7();
     void failureShowsMessage3Once_data();
     void failureShowsMessage3Once();
-    void typingEmptiesResultsAtOnce();
+    void firstKeyEmptiesTheReport_data();
+    void firstKeyEmptiesTheReport();
     void optionChangeSetsUpTheBoxes();
     void yearsLimitOnlyUnderAnnualPercentage();
     void tabChangeStartsAgainFromAnnualPercentage();
@@ -413,18 +414,24 @@ void TestRetiredIncomeFrame::failureShowsMessage3Once() {
     QCOMPARE(m_driver->messages(), QList<int>{3});
 }
 
-void TestRetiredIncomeFrame::typingEmptiesResultsAtOnce() {
+void TestRetiredIncomeFrame::firstKeyEmptiesTheReport_data() {
+    QTest::addColumn<QString>("name");
     for (const char* name :
          {"RIInCurrValue", "RIInAnnIntGrowthRate", "RIInAnnIncWDrawnRate", "RIInTimeInYrs"}) {
-        m_driver->click("RICalculate");
-        QVERIFY(!results().isEmpty());
-        m_driver->click(name);
-
-        m_driver->type("5");
-
-        QVERIFY2(results().isEmpty(), name);
-        QVERIFY(programState().work.reportTexts[1].isEmpty());
+        QTest::newRow(name) << QString(name);
     }
+}
+
+void TestRetiredIncomeFrame::firstKeyEmptiesTheReport() {
+    QFETCH(QString, name);
+    m_driver->click("RICalculate");
+    QVERIFY(!results().isEmpty());
+    m_driver->click(name);
+
+    m_driver->type("5");
+
+    QVERIFY(results().isEmpty());
+    QVERIFY(programState().work.reportTexts[1].isEmpty());
 }
 
 void TestRetiredIncomeFrame::optionChangeSetsUpTheBoxes() {
