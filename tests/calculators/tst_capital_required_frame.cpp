@@ -3,6 +3,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "../support/calculator_tab_test.h"
 #include "../support/workspace_driver.h"
 #include "state/program_state.h"
 
@@ -26,12 +27,12 @@ QString helpOf(const QStringList& lines) {
 
 }  // namespace
 
-class TestCapitalRequiredFrame : public QObject {
+class TestCapitalRequiredFrame : public CalculatorTabTest {
     Q_OBJECT
+public:
+    TestCapitalRequiredFrame() : CalculatorTabTest(WorkspaceDriver::CapitalRequiredTab) {}
+
 private Q_SLOTS:
-    void initTestCase() { WorkspaceDriver::useTestSettings(); }
-    void init();
-    void cleanup() { m_driver.reset(); }
     void defaultsOfEachOption_data();
     void defaultsOfEachOption();
     void enterMovesThroughTheBoxesToCalculate();
@@ -49,20 +50,10 @@ private Q_SLOTS:
     void helpThenPrintPrintsTheHelp();
 
 private:
-    QLineEdit* box(const char* name) const { return m_driver->control<QLineEdit>(name); }
-    QString results() const { return m_driver->results(); }
     QStringList resultLines() const { return results().split(u'\n'); }
-
-    std::unique_ptr<WorkspaceDriver> m_driver;
 };
 
 Q_DECLARE_METATYPE(OptionDefaults)
-
-void TestCapitalRequiredFrame::init() {
-    m_driver = std::make_unique<WorkspaceDriver>();
-    QVERIFY(m_driver->open());
-    m_driver->clickTab(WorkspaceDriver::CapitalRequiredTab);
-}
 
 void TestCapitalRequiredFrame::defaultsOfEachOption_data() {
     QTest::addColumn<QString>("option");

@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "../support/calculator_tab_test.h"
 #include "../support/workspace_driver.h"
 #include "state/program_state.h"
 
@@ -30,12 +31,12 @@ const QString DefaultBlock = blockOf("   $10,000.00", "   $20,000.00", "  5", "X
 
 }  // namespace
 
-class TestCompoundGainFrame : public QObject {
+class TestCompoundGainFrame : public CalculatorTabTest {
     Q_OBJECT
+public:
+    TestCompoundGainFrame() : CalculatorTabTest(WorkspaceDriver::CompoundGainTab) {}
+
 private Q_SLOTS:
-    void initTestCase() { WorkspaceDriver::useTestSettings(); }
-    void init();
-    void cleanup() { m_driver.reset(); }
     void defaultsAreShownAsLeavingWouldShowThem();
     void typedFiguresReachTheReport();
     void nameIsLimitedTo23Characters();
@@ -46,17 +47,7 @@ private Q_SLOTS:
     void tabChangeStartsAgainFromTheDefaults();
 
 private:
-    QLineEdit* box(const char* name) const { return m_driver->control<QLineEdit>(name); }
-    QString results() const { return m_driver->results(); }
-
-    std::unique_ptr<WorkspaceDriver> m_driver;
 };
-
-void TestCompoundGainFrame::init() {
-    m_driver = std::make_unique<WorkspaceDriver>();
-    QVERIFY(m_driver->open());
-    m_driver->clickTab(WorkspaceDriver::CompoundGainTab);
-}
 
 void TestCompoundGainFrame::defaultsAreShownAsLeavingWouldShowThem() {
     QCOMPARE(box("CGInCostofInvest")->text(), "   $10,000.00");

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "../support/calculator_tab_test.h"
 #include "../support/workspace_driver.h"
 #include "state/program_state.h"
 
@@ -13,11 +14,12 @@ const QString Underline = QString(45, u'_');
 
 }  // namespace
 
-class TestInvestedGrowthFrame : public QObject {
+class TestInvestedGrowthFrame : public CalculatorTabTest {
     Q_OBJECT
+public:
+    TestInvestedGrowthFrame() : CalculatorTabTest(WorkspaceDriver::InvestedGrowthTab) {}
+
 private Q_SLOTS:
-    void initTestCase() { WorkspaceDriver::useTestSettings(); }
-    void init();
     void cleanup();
     void defaultsAreShownAsLeavingWouldShowThem();
     void enterMovesThroughTheBoxesToCalculate();
@@ -35,17 +37,9 @@ private:
     T* control(const char* name) const {
         return m_driver->control<T>(name);
     }
-    QString results() const { return m_driver->results(); }
     void click(const char* name) { m_driver->click(name); }
     void typeInto(const char* name, const QString& keys) { m_driver->typeInto(name, keys); }
-
-    std::unique_ptr<WorkspaceDriver> m_driver;
 };
-
-void TestInvestedGrowthFrame::init() {
-    m_driver = std::make_unique<WorkspaceDriver>();
-    QVERIFY(m_driver->open());
-}
 
 void TestInvestedGrowthFrame::cleanup() {
     // None of these actions shows a message.

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "../support/calculator_tab_test.h"
 #include "../support/workspace_driver.h"
 #include "state/program_state.h"
 
@@ -77,12 +78,12 @@ const char* const ResultLabels[] = {"MTTotalPmts", "MTNumPmts", "MTDaysInYear", 
 
 Q_DECLARE_METATYPE(Results)
 
-class TestMortgageTablesFrame : public QObject {
+class TestMortgageTablesFrame : public CalculatorTabTest {
     Q_OBJECT
+public:
+    TestMortgageTablesFrame() : CalculatorTabTest(WorkspaceDriver::MortgageTablesTab) {}
+
 private Q_SLOTS:
-    void initTestCase() { WorkspaceDriver::useTestSettings(); }
-    void init();
-    void cleanup() { m_driver.reset(); }
     void defaultsAreSolvedOnSetUp();
     void enterRunsThroughTheFigures();
     void compounding_data();
@@ -111,7 +112,6 @@ private Q_SLOTS:
     void tabChangeStartsAgainFromTheDefaults();
 
 private:
-    QLineEdit* box(const char* name) const { return m_driver->control<QLineEdit>(name); }
     QString label(const char* name) const { return m_driver->control<QLabel>(name)->text(); }
     QRadioButton* option(const QString& name) const {
         return m_driver->control<QRadioButton>(name);
@@ -120,15 +120,7 @@ private:
     // Moves the list's choice with arrow keys from where it stands to `item`, then Enter.
     void choose(const char* list, const QString& item);
     int checkedDaysOption() const;
-
-    std::unique_ptr<WorkspaceDriver> m_driver;
 };
-
-void TestMortgageTablesFrame::init() {
-    m_driver = std::make_unique<WorkspaceDriver>();
-    QVERIFY(m_driver->open());
-    m_driver->clickTab(WorkspaceDriver::MortgageTablesTab);
-}
 
 Results TestMortgageTablesFrame::labels() const {
     QStringList texts;

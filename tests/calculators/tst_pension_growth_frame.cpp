@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "../support/calculator_tab_test.h"
 #include "../support/workspace_driver.h"
 #include "state/program_state.h"
 
@@ -40,12 +41,12 @@ QString shownReport(const QStringList& lines) {
 
 }  // namespace
 
-class TestPensionGrowthFrame : public QObject {
+class TestPensionGrowthFrame : public CalculatorTabTest {
     Q_OBJECT
+public:
+    TestPensionGrowthFrame() : CalculatorTabTest(WorkspaceDriver::PensionGrowthTab) {}
+
 private Q_SLOTS:
-    void initTestCase() { WorkspaceDriver::useTestSettings(); }
-    void init();
-    void cleanup() { m_driver.reset(); }
     void defaultsAreShownAsLeavingWouldShowThem();
     void enterMovesThroughTheBoxesToCalculate();
     void typedYearsGiveTheWholeReport();
@@ -61,17 +62,7 @@ private Q_SLOTS:
     void tabChangeStartsAgainFromTheDefaults();
 
 private:
-    QLineEdit* box(const char* name) const { return m_driver->control<QLineEdit>(name); }
-    QString results() const { return m_driver->results(); }
-
-    std::unique_ptr<WorkspaceDriver> m_driver;
 };
-
-void TestPensionGrowthFrame::init() {
-    m_driver = std::make_unique<WorkspaceDriver>();
-    QVERIFY(m_driver->open());
-    m_driver->clickTab(WorkspaceDriver::PensionGrowthTab);
-}
 
 void TestPensionGrowthFrame::defaultsAreShownAsLeavingWouldShowThem() {
     const QStringList expected = {"         $.00", "   $40,000.00", "  4.00%", "  4.00%",

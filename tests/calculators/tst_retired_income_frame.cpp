@@ -3,6 +3,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "../support/calculator_tab_test.h"
 #include "../support/workspace_driver.h"
 #include "shell/formatting.h"
 #include "state/program_state.h"
@@ -46,12 +47,12 @@ using Entries = QList<Entry>;
 
 Q_DECLARE_METATYPE(Entries)
 
-class TestRetiredIncomeFrame : public QObject {
+class TestRetiredIncomeFrame : public CalculatorTabTest {
     Q_OBJECT
+public:
+    TestRetiredIncomeFrame() : CalculatorTabTest(WorkspaceDriver::RetiredIncomeTab) {}
+
 private Q_SLOTS:
-    void initTestCase() { WorkspaceDriver::useTestSettings(); }
-    void init();
-    void cleanup() { m_driver.reset(); }
     void defaultsOfEachOption_data();
     void defaultsOfEachOption();
     void enterMovesThroughTheBoxesToCalculate();
@@ -73,20 +74,10 @@ private Q_SLOTS:
     void tabChangeStartsAgainFromAnnualPercentage();
 
 private:
-    QLineEdit* box(const QString& name) const { return m_driver->control<QLineEdit>(name); }
     QString caption(int row) const;
-    QString results() const { return m_driver->results(); }
     void typeEntries(const Entries& entries);
     QStringList yearRows() const;
-
-    std::unique_ptr<WorkspaceDriver> m_driver;
 };
-
-void TestRetiredIncomeFrame::init() {
-    m_driver = std::make_unique<WorkspaceDriver>();
-    QVERIFY(m_driver->open());
-    m_driver->clickTab(WorkspaceDriver::RetiredIncomeTab);
-}
 
 QString TestRetiredIncomeFrame::caption(int row) const {
     // The caption is the label beside the box, left of it on the same row.
