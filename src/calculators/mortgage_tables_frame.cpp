@@ -72,16 +72,6 @@ MortgageTablesFrame::MortgageTablesFrame(QPlainTextEdit* results, QWidget* paren
     }
     setEnterOrder({m_compounding, m_boxes[PrincipalValue], m_boxes[RateValue], m_boxes[YearsValue],
                    m_boxes[PaymentValue], m_frequency});
-    // Tab follows Enter through the figures, then the options and the buttons.
-    QList<QWidget*> chain = {m_compounding,       m_boxes[PrincipalValue], m_boxes[RateValue],
-                             m_boxes[YearsValue], m_boxes[PaymentValue],   m_frequency};
-    for (const QList<QRadioButton*>& options : {m_find.options, m_days.options}) {
-        chain.append(QList<QWidget*>(options.begin(), options.end()));
-    }
-    chain << buttonRow()->findChildren<QWidget*>();
-    for (int i = 0; i + 1 < chain.size(); ++i) {
-        setTabOrder(chain[i], chain[i + 1]);
-    }
     for (QPushButton* button : buttonRow()->findChildren<QPushButton*>()) {
         button->installEventFilter(this);
     }
@@ -180,16 +170,9 @@ bool MortgageTablesFrame::eventFilter(QObject* watched, QEvent* event) {
                !clicks(static_cast<QFocusEvent*>(event))) {
         // Reached by Tab or Enter: the next press of the button is an action of its own.
         m_shownForCalculate = MortgageFailure::None;
-    } else if (event->type() == QEvent::KeyPress) {
-        const bool enter = isEnterKey(static_cast<QKeyEvent*>(event));
-        if (auto* button = qobject_cast<QPushButton*>(watched); button != nullptr && enter) {
-            // Enter presses the button in focus, as it does in a dialog.
-            button->click();
-            return true;
-        }
-        if (watched == m_frequency && !enter) {
-            emptyClipboard();
-        }
+    } else if (event->type() == QEvent::KeyPress && watched == m_frequency &&
+               !isEnterKey(static_cast<QKeyEvent*>(event))) {
+        emptyClipboard();
     }
     return CalculatorFrame::eventFilter(watched, event);
 }

@@ -78,3 +78,10 @@ void CurrentValuePage::onGraph() {
         openChartWindow(window());
     }
 }
+
+QList<QWidget*> CurrentValuePage::tabOrder() const {
+    const CurrentValueControls& c = m_controls;
+    QList<QWidget*> order(c.prices.begin(), c.prices.end());
+    order << c.calculate << c.print << c.graph << c.help << c.exit << c.results;
+    return order;
+}

@@ -38,6 +38,8 @@ public:
     const CurrentValueControls& controls() const { return m_controls; }
     QPlainTextEdit* results() const { return m_controls.results; }
     QPushButton* exitButton() const { return m_controls.exit; }
+    // The list or boxes in Enter order, the page's buttons, the report.
+    QList<QWidget*> tabOrder() const;
 
 private:
     // "&Graph": the chart of the valuation's gains and losses.

@@ -46,3 +46,8 @@ void DisplayPage::refresh(const QStringList& fundNames) {
         m_controls.funds->setCurrentRow(0);
     }
 }
+
+QList<QWidget*> DisplayPage::tabOrder() const {
+    const DisplayControls& c = m_controls;
+    return {c.funds, c.displayAll, c.print, c.help, c.exit, c.results};
+}

@@ -29,6 +29,8 @@ public:
     const DisplayControls& controls() const { return m_controls; }
     QPlainTextEdit* results() const { return m_controls.results; }
     QPushButton* exitButton() const { return m_controls.exit; }
+    // The list or boxes in Enter order, the page's buttons, the report.
+    QList<QWidget*> tabOrder() const;
 
 private:
     DisplayControls m_controls;

@@ -44,6 +44,13 @@ EntryPage::EntryPage(QWidget* parent) : QFrame(parent) {
     new RecordEntryController(this, m_controls);
 }
 
+QList<QWidget*> EntryPage::tabOrder() const {
+    const EntryControls& c = m_controls;
+    return {c.funds,        c.transType,    c.date,       c.price,     c.shares,
+            c.fees,         c.cashDividend, c.createFund, c.addRecord, c.correctRecord,
+            c.deleteRecord, m_print,        m_help,       m_exit,      c.results};
+}
+
 QWidget* EntryPage::buildFundRow() {
     auto* row = new QWidget(this);
     auto* grid = new QGridLayout(row);
@@ -122,13 +129,13 @@ QWidget* EntryPage::buildButtonRow() {
         buttons->addWidget(button);
     }
     buttons->addStretch();
-    auto* print = makeButton("EPrint", "&Print", row);
+    m_print = makeButton("EPrint", "&Print", row);
     m_help = makeButton("EHelp", HelpCaption, row);
     m_exit = makeButton("EExit", "E&xit to menu", row);
-    buttons->addWidget(print);
+    buttons->addWidget(m_print);
     buttons->addWidget(m_help);
     buttons->addWidget(m_exit);
-    connect(print, &QPushButton::clicked, this, &EntryPage::print);
+    connect(m_print, &QPushButton::clicked, this, &EntryPage::print);
     connect(m_help, &QPushButton::clicked, this, &EntryPage::toggleHelp);
     return row;
 }

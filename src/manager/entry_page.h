@@ -46,6 +46,8 @@ public:
 
     QPlainTextEdit* results() const { return m_controls.results; }
     QPushButton* exitButton() const { return m_exit; }
+    // The lists and boxes in Enter order, the page's buttons, the report.
+    QList<QWidget*> tabOrder() const;
 
 private:
     void toggleHelp();
@@ -55,6 +57,7 @@ private:
     QWidget* buildButtonRow();
 
     EntryControls m_controls;
+    QPushButton* m_print;
     QPushButton* m_help;
     QPushButton* m_exit;
     QString m_todayText;  // TodayText: the sample lines of the help show it

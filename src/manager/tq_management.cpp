@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -19,6 +20,7 @@
 #include "shell/busy_pointer.h"
 #include "shell/dialog_texts.h"
 #include "shell/dialogs.h"
+#include "shell/keyboard_conventions.h"
 #include "shell/program_folder.h"
 #include "state/program_state.h"
 
@@ -75,7 +77,11 @@ TqManagement::TqManagement(QWidget* parent)
          {m_entry->exitButton(), m_display->exitButton(), m_currentValue->exitButton()}) {
         connect(exit, &QPushButton::clicked, this, &QWidget::close);
     }
+    // Tab runs through the page, then reaches the tabs; the hidden pages are passed over.
+    setTabOrderOf(m_entry->tabOrder() + m_display->tabOrder() + m_currentValue->tabOrder() +
+                  QList<QWidget*>{m_tabs->tabBar()});
     connect(m_tabs, &QTabWidget::currentChanged, this, &TqManagement::ChangesSSTab2);
+    installKeyboardConventions();
     m_tabs->setCurrentIndex(EntryTab);
 }
 
@@ -116,6 +122,11 @@ void TqManagement::ChangesSSTab2() {
                 m_currentValue->refresh(fundNamesOf(database), prepareCurrentValues(database));
             }
             break;
+    }
+    // The page starts in its first box; choosing tabs by keys keeps the focus on the tabs. A file
+    // tab has switched on by now, and that switch has placed it.
+    if (m_tabs->currentIndex() == tab && focusWidget() != m_tabs->tabBar()) {
+        focusFirstInputBox(m_tabs->currentWidget());
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "manager/tq_management.h"
 #include "shell/currency_symbol_dialog.h"
+#include "shell/keyboard_conventions.h"
 #include "shell/program_folder.h"
 #include "state/currency_setting.h"
 #include "state/program_state.h"
@@ -22,6 +23,7 @@ TqStart::TqStart(QWidget* parent) : QWidget(parent) {
     QDir::setCurrent(programFolder());
     programState().work.inputStore = std::vector<Money>(9);
     programState().currencySymbol = storedCurrencySymbol();
+    installKeyboardConventions();
 
     auto* menuBar = new QMenuBar(this);
     QMenu* settings = menuBar->addMenu("&Settings");

@@ -86,6 +86,7 @@ void CalculatorFrame::setEnterOrder(const QList<QWidget*>& controls) {
             order << control;
         }
     }
+    m_enterOrder = order;
     order << m_calculate;
     for (int i = 0; i + 1 < order.size(); ++i) {
         if (auto* box = qobject_cast<InputField*>(order[i])) {
@@ -94,6 +95,17 @@ void CalculatorFrame::setEnterOrder(const QList<QWidget*>& controls) {
             qobject_cast<ChoiceList*>(order[i])->setNext(order[i + 1]);
         }
     }
+}
+
+QList<QWidget*> CalculatorFrame::tabOrder() const {
+    QList<QWidget*> order = m_enterOrder;
+    for (QRadioButton* option : findChildren<QRadioButton*>()) {
+        order << option;
+    }
+    for (QPushButton* button : m_buttonRow->findChildren<QPushButton*>()) {
+        order << button;
+    }
+    return order;
 }
 
 OptionGroup CalculatorFrame::makeOptionGroup(const QString& title, const QString& name,

@@ -42,6 +42,9 @@ public:
     virtual void applyDefaults() = 0;
 
     QPushButton* calculateButton() const { return m_calculate; }
+    // The page's controls in Tab order: the input boxes and lists in Enter order, the options,
+    // then "&Calculate", "&Print" and "&Help".
+    QList<QWidget*> tabOrder() const;
 
 protected:
     // Builds the report into ReportTexts and says what Results and the messages show; may throw
@@ -90,4 +93,5 @@ private:
     QPlainTextEdit* m_results;
     QWidget* m_buttonRow;
     QPushButton* m_calculate;
+    QList<QWidget*> m_enterOrder;  // the input boxes and lists Enter runs through
 };

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -15,6 +16,7 @@
 #include "calculators/pension_growth_frame.h"
 #include "calculators/retired_income_frame.h"
 #include "charts/tq_graph.h"
+#include "shell/keyboard_conventions.h"
 #include "shell/report_font.h"
 #include "state/currency_setting.h"
 #include "state/program_state.h"
@@ -82,17 +84,33 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
         connect(button, &QPushButton::clicked, this, slot);
         return button;
     };
+    const QList<QWidget*> windowButtons = {
+        addButton("ExitProgram", "E&xit to menu", &QWidget::close),
+        addButton("HowToUse", "How to &use", &TqInvest::onHowToUse),
+        addButton("AllGraphs", "&Graph", &TqInvest::onAllGraphs),
+        addButton("ClearResults", "Clear &results", &TqInvest::onClearResults)};
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(addButton("ExitProgram", "E&xit to menu", &QWidget::close));
-    buttons->addWidget(addButton("HowToUse", "How to &use", &TqInvest::onHowToUse));
-    buttons->addWidget(addButton("AllGraphs", "&Graph", &TqInvest::onAllGraphs));
-    buttons->addWidget(addButton("ClearResults", "Clear &results", &TqInvest::onClearResults));
+    for (QWidget* button : windowButtons) {
+        buttons->addWidget(button);
+    }
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_tabs, 0, 0, 2, 1);
     layout->addWidget(resultsLabel, 0, 1);
     layout->addWidget(m_results, 1, 1);
     layout->addLayout(buttons, 2, 0, 1, 2);
+
+    // Tab runs through the calculator's page, then the window's buttons, the report and the tabs;
+    // the hidden pages are passed over.
+    QList<QWidget*> tabOrder;
+    for (CalculatorFrame* calculator : m_calculators) {
+        if (calculator != nullptr) {
+            tabOrder << calculator->tabOrder();
+        }
+    }
+    tabOrder << windowButtons << m_results << m_tabs->tabBar();
+    setTabOrderOf(tabOrder);
+    installKeyboardConventions();
 
     // Load: every visit starts on Invested growth with its defaults.
     ProgramState& state = programState();
@@ -115,6 +133,10 @@ void TqInvest::ChangeSSTab() {
     work.previousTab = std::int16_t(selected);
     if (m_calculators[selected] != nullptr) {
         m_calculators[selected]->applyDefaults();
+    }
+    // The page starts in its first box; choosing tabs by keys keeps the focus on the tabs.
+    if (focusWidget() != m_tabs->tabBar()) {
+        focusFirstInputBox(m_frames[selected]);
     }
 }
 

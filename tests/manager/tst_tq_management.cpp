@@ -166,6 +166,9 @@ private Q_SLOTS:
     void openOverUnsavedRecordsAsksFirst();
     void exitWithoutUnsavedRecordsAsksNothing_data();
     void exitWithoutUnsavedRecordsAsksNothing();
+    void keyboardOrder_data();
+    void keyboardOrder();
+    void enterPressesPageButton();
 
 private:
     // Opens the sample database through the Open file tab and its dialog.
@@ -967,6 +970,65 @@ void TestTqManagement::exitWithoutUnsavedRecordsAsksNothing() {
     QVERIFY(m_driver->window() == nullptr);
     QCOMPARE(fundDatabase().fundCount(), 0);
     QCOMPARE(fundDatabase().changedFlag(), 0);
+}
+
+void TestTqManagement::keyboardOrder_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("chooseType");
+    QTest::addColumn<QStringList>("expected");  // from the first focus round to it again
+    const QStringList entryButtons{"ECreateFund", "EAddaRec", "ECorrectRec",
+                                   "EDelRec",     "EPrint",   "EHelp",
+                                   "EExit",       "EResults", "qt_tabwidget_tabbar"};
+    // Until a type is chosen the entry row is locked and Tab passes it over.
+    QTest::newRow("entry page, no type")
+        << 2 << false << QStringList{"EFunds", "ETransType"} + entryButtons;
+    QTest::newRow("entry page, Bought")
+        << 2 << true
+        << QStringList{"EFunds", "ETransType", "EInDate", "EInPrice", "EInNumShrs", "EInComm"} +
+               entryButtons;
+    QTest::newRow("display page")
+        << 3 << false << QStringList{"DDispFunds", "DDisplall",          "DPrint", "DHelp", "DExit",
+                                     "DDResults",  "qt_tabwidget_tabbar"};
+    QTest::newRow("current value page")
+        << 4 << false << QStringList{"CVInPrice_0", "CVInPrice_1", "CVCalc",
+                                     "CVPrint",     "CVGraph",     "CVHelp",
+                                     "CVExit",      "CVResults",   "qt_tabwidget_tabbar"};
+}
+
+void TestTqManagement::keyboardOrder() {
+    QFETCH(int, tab);
+    QFETCH(bool, chooseType);
+    QFETCH(QStringList, expected);
+    // A new window starts in the fund list.
+    QCOMPARE(focusedControlName(), "EFunds");
+    openSample();
+    if (tab != 2) {
+        m_driver->clickTab(tab);
+    }
+    DialogScript messages;
+    if (chooseType) {
+        // A fund first, then its type, by the arrow keys.
+        for (const char* name : {"EFunds", "ETransType"}) {
+            auto* list = m_driver->control<QComboBox>(name);
+            list->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(list, Qt::Key_Down);
+        }
+        QCOMPARE(m_driver->control<QComboBox>("ETransType")->currentText(), "Bought");
+        m_driver->control("EFunds")->setFocus(Qt::TabFocusReason);
+    }
+    // Each page starts in its first box or list.
+    QCOMPARE(focusedControlName(), expected.first());
+    QCOMPARE(tabRound(), expected);
+    QCOMPARE(messages.messages, QList<int>());
+}
+
+void TestTqManagement::enterPressesPageButton() {
+    auto* help = m_driver->control<QPushButton>("EHelp");
+    help->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(help, Qt::Key_Return);
+    QCOMPARE(help->text(), "Close &Help");
+    QTest::keyClick(help, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(help->text(), "&Help");
 }
 
 QTEST_MAIN(TestTqManagement)

@@ -72,24 +72,26 @@ void TestStartMenu::loadResetsTheProgram() {
 
 void TestStartMenu::workWindowRoundTrip_data() {
     QTest::addColumn<QString>("opener");
+    QTest::addColumn<bool>("byEnter");  // the opener focused and Enter pressed, not clicked
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("how");
-    QTest::newRow("calculations, exit button") << "StartCalc"
-                                               << "TqInvest"
+    QTest::newRow("calculations, exit button") << "StartCalc" << false << "TqInvest"
                                                << "ExitProgram";
-    QTest::newRow("calculations, close box") << "StartCalc"
-                                             << "TqInvest"
+    QTest::newRow("calculations, close box") << "StartCalc" << false << "TqInvest"
                                              << "close box";
-    QTest::newRow("manager, exit button") << "StartStockMgmt"
-                                          << "TqManagement"
+    QTest::newRow("manager, exit button") << "StartStockMgmt" << false << "TqManagement"
                                           << "EExit";
-    QTest::newRow("manager, close box") << "StartStockMgmt"
-                                        << "TqManagement"
+    QTest::newRow("manager, close box") << "StartStockMgmt" << false << "TqManagement"
                                         << "close box";
+    QTest::newRow("calculations by Enter") << "StartCalc" << true << "TqInvest"
+                                           << "ExitProgram";
+    QTest::newRow("manager by Enter") << "StartStockMgmt" << true << "TqManagement"
+                                      << "EExit";
 }
 
 void TestStartMenu::workWindowRoundTrip() {
     QFETCH(QString, opener);
+    QFETCH(bool, byEnter);
     QFETCH(QString, window);
     QFETCH(QString, how);
     TqStart menu;
@@ -98,7 +100,13 @@ void TestStartMenu::workWindowRoundTrip() {
 
     QPointer<QWidget> previous;
     for (int visit = 1; visit <= 2; ++visit) {
-        QTest::mouseClick(control<QPushButton>(&menu, opener), Qt::LeftButton);
+        auto* button = control<QPushButton>(&menu, opener);
+        if (byEnter) {
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
         QPointer<QWidget> workWindow = visibleWindow(window);
         QVERIFY2(workWindow, qPrintable(QString("visit %1 shows no window").arg(visit)));
         QVERIFY(workWindow->isWindow());
@@ -165,6 +173,7 @@ void TestStartMenu::endsTheProgram_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("Exit program clicked") << "click";
     QTest::newRow("Exit program by keyboard") << "space";
+    QTest::newRow("Exit program by Enter") << "Enter";
     QTest::newRow("close box") << "close box";
 }
 
@@ -179,6 +188,9 @@ void TestStartMenu::endsTheProgram() {
             QTest::mouseClick(exit, Qt::LeftButton);
         } else if (how == "space") {
             QTest::keyClick(exit, Qt::Key_Space);
+        } else if (how == "Enter") {
+            exit->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(exit, Qt::Key_Return);
         } else {
             menu.close();
         }

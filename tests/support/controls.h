@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <QtGlobal>
 #include <algorithm>
@@ -24,3 +25,9 @@ inline QWidget* visibleWindow(const QString& name) {
     });
     return found == windows.end() ? nullptr : *found;
 }
+
+// The objectName of the focused control; the list rather than its edit part.
+QString focusedControlName();
+
+// The focused control and those that Tab reaches after it, by name, until it comes round again.
+QStringList tabRound();

@@ -73,12 +73,7 @@ void WorkspaceDriver::typeInto(const QString& name, const QString& keys) {
 }
 
 QString WorkspaceDriver::focusName() {
-    QWidget* focus = QApplication::focusWidget();
-    // An editable list may take the focus into its edit part.
-    if (qobject_cast<QComboBox*>(focus->parentWidget()) != nullptr) {
-        focus = focus->parentWidget();
-    }
-    return focus->objectName();
+    return focusedControlName();
 }
 
 QStringList WorkspaceDriver::enterOrderFrom(const QString& first, int presses) {

@@ -52,6 +52,9 @@ private Q_SLOTS:
     void currencySymbolFromSetting();
     void leaving_data();
     void leaving();
+    void keyboardOrder_data();
+    void keyboardOrder();
+    void enterPressesWindowButton();
 
 private:
     void open() { QVERIFY(m_driver->open()); }
@@ -288,6 +291,68 @@ void TestTqInvest::leaving() {
         click("ExitProgram");
     }
     QTRY_VERIFY(m_driver->window() == nullptr);
+}
+
+void TestTqInvest::keyboardOrder_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QStringList>("options");  // the chosen option of each group
+    QTest::newRow("Pension growth")
+        << int(WorkspaceDriver::PensionGrowthTab) << "PG" << QStringList();
+    QTest::newRow("Mortgage tables") << int(WorkspaceDriver::MortgageTablesTab) << "MT"
+                                     << QStringList{"MTPrincipalOpt", "MTIRFactor_0"};
+    QTest::newRow("Invested growth")
+        << InvestedGrowthTab << "IG" << QStringList{"IGResultsChoice_0"};
+    QTest::newRow("Retired income")
+        << int(WorkspaceDriver::RetiredIncomeTab) << "RI" << QStringList{"RIWDrawalChoice_0"};
+    QTest::newRow("Compound gain") << CompoundGainTab << "CG" << QStringList();
+    QTest::newRow("Capital required")
+        << int(WorkspaceDriver::CapitalRequiredTab) << "CR" << QStringList{"CRCapitalChoices_0"};
+}
+
+void TestTqInvest::keyboardOrder() {
+    QFETCH(int, tab);
+    QFETCH(QString, prefix);
+    QFETCH(QStringList, options);
+    open();
+    if (tab != InvestedGrowthTab) {
+        clickTab(tab);
+    }
+    // The page starts in its first box; Enter runs through the boxes to Calculate without
+    // pressing it, and the next Enter presses it.
+    const QString first = WorkspaceDriver::focusName();
+    QVERIFY2(first.startsWith(prefix + "In") || first == "MTCompPeriod", qPrintable(first));
+    QStringList enterOrder{first};
+    while (enterOrder.size() < 20 && enterOrder.last() != prefix + "Calculate") {
+        m_driver->press(Qt::Key_Return);
+        enterOrder << WorkspaceDriver::focusName();
+    }
+    QCOMPARE(enterOrder.last(), prefix + "Calculate");
+    QCOMPARE(results(), QString());
+    m_driver->press(Qt::Key_Return);
+    QVERIFY(!results().isEmpty());
+
+    // Tab: the boxes in Enter order, the options, the page's buttons, the window's buttons, the
+    // report and the tabs, round to the first box again.
+    control(qPrintable(first))->setFocus(Qt::TabFocusReason);
+    const QStringList tabOrder = tabRound();
+    enterOrder.removeLast();
+    const QStringList expected =
+        enterOrder + options +
+        QStringList{prefix + "Calculate", prefix + "Print", prefix + "Help",
+                    "ExitProgram",        "HowToUse",       "AllGraphs",
+                    "ClearResults",       "Results",        "qt_tabwidget_tabbar"};
+    QCOMPARE(tabOrder, expected);
+}
+
+void TestTqInvest::enterPressesWindowButton() {
+    open();
+    control("HowToUse")->setFocus(Qt::TabFocusReason);
+    m_driver->press(Qt::Key_Return);
+    QCOMPARE(results(), shownAs(howToUseText()));
+    control("ClearResults")->setFocus(Qt::TabFocusReason);
+    m_driver->press(Qt::Key_Enter);
+    QCOMPARE(results(), QString());
 }
 
 QTEST_MAIN(TestTqInvest)

@@ -1,0 +1,109 @@
+#include "shell/keyboard_conventions.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "shell/input_events.h"
+
+namespace {
+
+bool isInputBox(const QWidget* widget) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget)) {
+        // The edit part of a list counts as the list.
+        return !line->isReadOnly() && qobject_cast<QComboBox*>(line->parentWidget()) == nullptr;
+    }
+    return qobject_cast<const QComboBox*>(widget) != nullptr ||
+           qobject_cast<const QAbstractItemView*>(widget) != nullptr ||
+           qobject_cast<const QAbstractSpinBox*>(widget) != nullptr;
+}
+
+class KeyboardConventions : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+                return pressAsSpace(watched, static_cast<QKeyEvent*>(event));
+            case QEvent::FocusIn:
+                showFocus(watched);
+                break;
+            case QEvent::Show:
+                startInFirstBox(watched);
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    static bool pressAsSpace(QObject* watched, const QKeyEvent* key) {
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button == nullptr || !isEnterKey(key) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        // Space's own handling: down on the press, a click on the release of that press only,
+        // so the Enter that brought the focus here from a box does not click on its release.
+        QKeyEvent space(key->type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
+                        key->isAutoRepeat());
+        QCoreApplication::sendEvent(button, &space);
+        return true;
+    }
+
+    static void showFocus(QObject* watched) {
+        // Styles draw a button's focus frame only after keyboard use; here it always shows.
+        if (auto* widget = qobject_cast<QWidget*>(watched)) {
+            widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        }
+    }
+
+    static void startInFirstBox(QObject* watched) {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window == nullptr || !window->isWindow() || window->focusWidget() != nullptr ||
+            window->property(StartedProperty).toBool()) {
+            return;
+        }
+        window->setProperty(StartedProperty, true);
+        focusFirstInputBox(window);
+    }
+
+    static constexpr const char* StartedProperty = "fennimarFocusStarted";
+};
+
+}  // namespace
+
+void installKeyboardConventions() {
+    const QString name = QStringLiteral("KeyboardConventions");
+    if (qApp->findChild<QObject*>(name, Qt::FindDirectChildrenOnly) == nullptr) {
+        auto* conventions = new KeyboardConventions(qApp);
+        conventions->setObjectName(name);
+        qApp->installEventFilter(conventions);
+    }
+}
+
+bool focusFirstInputBox(QWidget* area) {
+    for (QWidget* widget = area->nextInFocusChain(); widget != area;
+         widget = widget->nextInFocusChain()) {
+        if (isInputBox(widget) && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+            widget->isVisibleTo(area->window()) && area->isAncestorOf(widget)) {
+            widget->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+void setTabOrderOf(const QList<QWidget*>& widgets) {
+    for (int i = 0; i + 1 < widgets.size(); ++i) {
+        QWidget::setTabOrder(widgets[i], widgets[i + 1]);
+    }
+}
