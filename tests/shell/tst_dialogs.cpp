@@ -28,9 +28,12 @@ void leave(QWidget* dialog, const QString& how) {
         // Access keys reach only the active window; on a loaded machine the dialog can be
         // shown a moment before it is activated.
         dialog->activateWindow();
-        QTest::qWaitForWindowActive(dialog);
+        if (!QTest::qWaitForWindowActive(dialog)) {
+            qWarning("the dialog did not become active");
+        }
         QTest::keyClick(dialog, how.back().toLatin1(), Qt::AltModifier);
-        if (dialog->isVisible()) {
+        // An access key clicks its button a moment later, as a click the user can see.
+        if (!QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 2000)) {
             // The key did not answer: fail the comparison rather than hang the run.
             qobject_cast<QDialog*>(dialog)->done(-1);
         }
