@@ -164,3 +164,11 @@ QString CurrentValueReport(const FundDatabase& database, MoneyTable& table, Char
     chart.chartPointCount = std::int16_t(funds);
     return text;
 }
+
+QString currentValueHelpText() {
+    return QStringLiteral(
+               "Type the current share price or whatif price beside each fund name then click "
+               "Calculate.") +
+           LineBreak + LineBreak + QStringLiteral("For DtaSampl enter ") +
+           QStringLiteral("20.00 for all current price inputs. ");
+}

@@ -54,3 +54,6 @@ Message calculateCurrentValues(const FundDatabase& database, MoneyTable& table,
 // the totals, one block per fund and the totals line. Leaves FundCount points for the chart.
 // Throws OverflowError when a figure leaves the Money range.
 QString CurrentValueReport(const FundDatabase& database, MoneyTable& table, ChartHandOver& chart);
+
+// The help of the Current value tab, without a line break at its end.
+QString currentValueHelpText();

@@ -8,10 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "charts/chart_layout.h"
-#include "charts/tq_graph.h"
+#include "manager/current_value_controller.h"
 #include "manager/manager_controls.h"
-#include "state/program_state.h"
 #include "workspace/input_field.h"
 
 namespace {
@@ -47,9 +45,11 @@ CurrentValuePage::CurrentValuePage(QWidget* parent) : QFrame(parent) {
     c.calculate = makeButton("CVCalc", "&Calculate", this);
     c.print = makeButton("CVPrint", "&Print", this);
     c.graph = makeButton("CVGraph", "&Graph", this);
-    connect(c.graph, &QPushButton::clicked, this, &CurrentValuePage::onGraph);
     c.help = makeButton("CVHelp", "&Help", this);
     c.exit = makeButton("CVExit", "E&xit to menu", this);
+    for (QPushButton* button : {c.calculate, c.print, c.graph, c.help, c.exit}) {
+        button->setAutoDefault(true);  // Enter presses the focused button
+    }
     for (QPushButton* button : {c.calculate, c.print, c.graph, c.help}) {
         buttons->addWidget(button);
     }
@@ -61,6 +61,7 @@ CurrentValuePage::CurrentValuePage(QWidget* parent) : QFrame(parent) {
     layout->addWidget(funds);
     layout->addLayout(buttons);
     layout->addWidget(c.results, 1);
+    m_controller = new CurrentValueController(this, c);
 }
 
 void CurrentValuePage::refresh(const QStringList& fundNames, const QStringList& priceTexts) {
@@ -70,12 +71,9 @@ void CurrentValuePage::refresh(const QStringList& fundNames, const QStringList& 
         m_controls.prices[i]->setText(inUse ? priceTexts.value(i) : QString());
         m_controls.prices[i]->setEnabled(inUse);
     }
-}
-
-void CurrentValuePage::onGraph() {
-    if (chartReady(!m_controls.results->toPlainText().isEmpty(), window())) {
-        programState().chart.chartSource = std::int16_t(ChartSourceKind::FundValues);
-        openChartWindow(window());
+    m_controller->setFundCount(int(fundNames.size()));
+    if (!fundNames.isEmpty()) {
+        m_controls.prices[0]->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <array>
 
+class CurrentValueController;
 class InputField;
 class QLabel;
 class QPlainTextEdit;
@@ -32,7 +33,7 @@ public:
     explicit CurrentValuePage(QWidget* parent = nullptr);
 
     // Row i shows fund i + 1 and its price text; the rows of funds that do not exist are empty and
-    // locked.
+    // locked. The focus goes to the first fund's price.
     void refresh(const QStringList& fundNames, const QStringList& priceTexts);
 
     const CurrentValueControls& controls() const { return m_controls; }
@@ -42,8 +43,6 @@ public:
     QList<QWidget*> tabOrder() const;
 
 private:
-    // "&Graph": the chart of the valuation's gains and losses.
-    void onGraph();
-
     CurrentValueControls m_controls;
+    CurrentValueController* m_controller;
 };

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "manager/manager_controls.h"
+#include "manager/records_display_controller.h"
 
 DisplayPage::DisplayPage(QWidget* parent) : QFrame(parent) {
     setObjectName("AllFramesIM_3");
@@ -26,6 +27,7 @@ DisplayPage::DisplayPage(QWidget* parent) : QFrame(parent) {
                           8 * metrics.height());
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {c.displayAll, c.print, c.help, c.exit}) {
+        button->setAutoDefault(true);  // Enter presses the focused button
         buttons->addWidget(button);
     }
     buttons->addStretch();
@@ -36,15 +38,18 @@ DisplayPage::DisplayPage(QWidget* parent) : QFrame(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(c.results, 1);
+    m_controller = new RecordsDisplayController(this, c);
 }
 
 void DisplayPage::refresh(const QStringList& fundNames) {
+    m_controller->closeHelp();
     m_controls.results->clear();
     m_controls.funds->clear();
     m_controls.funds->addItems(fundNames);
     if (m_controls.funds->count() > 0) {
         m_controls.funds->setCurrentRow(0);
     }
+    m_controls.funds->setFocus(Qt::OtherFocusReason);
 }
 
 QList<QWidget*> DisplayPage::tabOrder() const {

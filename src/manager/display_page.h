@@ -6,6 +6,7 @@
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class RecordsDisplayController;
 
 // The controls of the display page, handed to the code that works on them.
 struct DisplayControls {
@@ -23,7 +24,8 @@ class DisplayPage : public QFrame {
 public:
     explicit DisplayPage(QWidget* parent = nullptr);
 
-    // Fills the fund list in row order and selects its first entry.
+    // Fills the fund list in row order, selects its first entry and takes the focus there; the
+    // report box is empty and the help closed.
     void refresh(const QStringList& fundNames);
 
     const DisplayControls& controls() const { return m_controls; }
@@ -34,4 +36,5 @@ public:
 
 private:
     DisplayControls m_controls;
+    RecordsDisplayController* m_controller;
 };

@@ -80,3 +80,8 @@ QString DisplayFundRecords(const FundDatabase& database, int activeFund, const Q
     }
     return text;
 }
+
+QString displayHelpText() {
+    return QStringLiteral("To show an individual fund. Double click on it.") + LineBreak +
+           LineBreak + QStringLiteral("For all funds click the Display All Funds button.");
+}

@@ -20,3 +20,6 @@ Money averageCostOf(const FundTotals& totals);
 // leaves the Money range.
 QString DisplayFundRecords(const FundDatabase& database, int activeFund,
                            const QLocale& locale = QLocale());
+
+// The help of the Display data tab, without a line break at its end.
+QString displayHelpText();

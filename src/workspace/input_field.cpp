@@ -74,8 +74,16 @@ void InputField::setSelectAllOnFocus(bool selects) {
     m_selectAllOnFocus = selects;
 }
 
+void InputField::setStoreCell(std::function<Money&()> cell) {
+    m_storeCell = std::move(cell);
+}
+
+Money& InputField::storedFigure() {
+    return m_storeCell ? m_storeCell() : programState().work.inputStore.at(m_storeIndex);
+}
+
 void InputField::setValue(Money value) {
-    programState().work.inputStore.at(m_storeIndex) = value;
+    storedFigure() = value;
     setText(formatBoxText(m_format, value, programState().currencySymbol));
 }
 
@@ -282,7 +290,7 @@ void InputField::storeTypedFigure() {
     } catch (const OverflowError&) {
         // Too large for Money: the box goes back to the figure it held before.
         showMessage(Message::WrongOrMissingEntry, window());
-        setValue(programState().work.inputStore.at(m_storeIndex));
+        setValue(storedFigure());
         return;
     }
     setValue(value);

@@ -38,7 +38,11 @@ public:
     // Record entry: on entry only the clipboard is emptied; the text is not selected.
     void setSelectAllOnFocus(bool selects);
 
-    // Stores `value` at the box's InputStore index and shows it as leaving the box would.
+    // Where the box keeps its figure: its InputStore element, unless `cell` names another place
+    // (the manager's price boxes keep theirs in their fund's row of FundValueTable).
+    void setStoreCell(std::function<Money&()> cell);
+
+    // Stores `value` where the box keeps its figure and shows it as leaving the box would.
     void setValue(Money value);
 
 Q_SIGNALS:
@@ -65,9 +69,11 @@ private:
     void leave();
     void storeTypedFigure();
     void applyFormat();
+    Money& storedFigure();
 
     BoxFormat m_format;
     int m_storeIndex;
+    std::function<Money&()> m_storeCell;
     QWidget* m_next = nullptr;
     std::function<void()> m_firstKeyHook;
     int m_extraDecimals = 0;
