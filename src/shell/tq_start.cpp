@@ -9,6 +9,7 @@
 #include "manager/tq_management.h"
 #include "shell/currency_symbol_dialog.h"
 #include "shell/keyboard_conventions.h"
+#include "shell/modal_close_guard.h"
 #include "shell/program_folder.h"
 #include "state/currency_setting.h"
 #include "state/program_state.h"
@@ -65,5 +66,6 @@ void TqStart::openWorkWindow(QWidget* workWindow) {
     // stays hidden. Showing the menu again also cancels the quit that closing the last visible
     // window asks for.
     connect(workWindow, &QObject::destroyed, this, &QWidget::show);
+    keepOpenUnderModalDialogs(workWindow);
     workWindow->show();
 }

@@ -11,6 +11,7 @@
 #include "../support/controls.h"
 #include "../support/dialog_script.h"
 #include "manager/fund_database.h"
+#include "shell/dialog_texts.h"
 #include "shell/tq_start.h"
 #include "state/program_state.h"
 
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void workWindowRoundTrip_data();
     void workWindowRoundTrip();
     void goingBackToSaveKeepsTheManager();
+    void exitKeyUnderMessageKeepsWindow_data();
+    void exitKeyUnderMessageKeepsWindow();
     void leavingWorkWindowKeepsProgramRunning();
     void endsTheProgram_data();
     void endsTheProgram();
@@ -148,6 +151,52 @@ void TestStartMenu::goingBackToSaveKeepsTheManager() {
     });
     leave(manager, "EExit");
     QTRY_VERIFY(manager.isNull());
+    QVERIFY(menu.isVisible());
+}
+
+void TestStartMenu::exitKeyUnderMessageKeepsWindow_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("showsMessage");
+    QTest::addColumn<int>("message");
+    QTest::newRow("calculations, Graph") << "StartCalc"
+                                         << "TqInvest"
+                                         << "AllGraphs" << int(Message::NoDataToGraph);
+    QTest::newRow("manager, Delete record") << "StartStockMgmt"
+                                            << "TqManagement"
+                                            << "EDelRec" << int(Message::ActiveFundNotChosen);
+}
+
+// Alt+X clicks "E&xit to menu" a moment after the key, as buttons show their press. A click that
+// opens a message in that moment leaves the exit click to land while the message is on screen;
+// the window must not be closed and deleted under the message and the handler that showed it.
+void TestStartMenu::exitKeyUnderMessageKeepsWindow() {
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QString, showsMessage);
+    QFETCH(int, message);
+    TqStart menu;
+    menu.show();
+    QTest::mouseClick(control<QPushButton>(&menu, opener), Qt::LeftButton);
+    QPointer<QWidget> workWindow = visibleWindow(window);
+    QVERIFY(workWindow);
+    QVERIFY(QTest::qWaitForWindowActive(workWindow));
+
+    DialogScript messages;
+    messages.onMessage([] { QTest::qWait(300); });
+    QTest::keyClick(workWindow, 'x', Qt::AltModifier);
+    QTest::mouseClick(control<QPushButton>(workWindow, showsMessage), Qt::LeftButton);
+    QCOMPARE(messages.messages, QList<int>{message});
+    QTest::qWait(20);
+    QVERIFY(workWindow);
+    QVERIFY(workWindow->isVisible());
+    QVERIFY(!menu.isVisible());
+
+    // The window is left as usual afterwards.
+    workWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(workWindow));
+    QTest::keyClick(workWindow, 'x', Qt::AltModifier);
+    QTRY_VERIFY(workWindow.isNull());
     QVERIFY(menu.isVisible());
 }
 
