@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -17,6 +18,11 @@ const QString DocumentName = QStringLiteral("Fennimar report");
 
 // Writes the pages as a PDF file on pages laid out as `printerLayout`.
 bool writePdf(const QString& path, const QPageLayout& printerLayout, const DrawPages& drawPages) {
+    // A file that cannot be made would only fail the painter, with a warning on the terminal;
+    // the caller tells the user.
+    if (!QFile(path).open(QIODevice::WriteOnly)) {
+        return false;
+    }
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(path);

@@ -111,7 +111,6 @@ QList<PrintedRow> rowsOf(const QList<PrintedPage>& pages) {
     return rows;
 }
 
-
 // Checks that the PDF holds every line of `printed` in its place: in Liberation Mono of
 // `pointSize`, columns at whole advances, lines at equal spacing, pages full, margins kept.
 void verifyPrintedPages(const PrintedPdf& pdf, const QString& printed, double pointSize) {
@@ -223,6 +222,8 @@ private Q_SLOTS:
     void reportsUnusablePrinter();
     void savesPdfInstead_data();
     void savesPdfInstead();
+    void unwritablePdfIsTold_data();
+    void unwritablePdfIsTold();
 
 private:
     enum Trouble { NoPrinter, StoppedPrinter, RefusingQueue, NoScheduler };
@@ -412,6 +413,41 @@ void TestPrintReportCups::savesPdfInstead() {
     PrintedPdf pdf;
     QVERIFY2(pdf.read(path), qPrintable(pdf.error()));
     verifyPrintedPages(pdf, report, pointSize);
+}
+
+void TestPrintReportCups::unwritablePdfIsTold_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("folder that does not exist") << "gone/Funds report.pdf";
+    QTest::newRow("folder that is a file") << "plain file/Funds report.pdf";
+}
+
+void TestPrintReportCups::unwritablePdfIsTold() {
+    QFETCH(QString, fileName);
+    QVERIFY2(makeTrouble(NoScheduler), qPrintable(m_server->error()));
+    programState().work.reportTexts = {QString(), calculatorReport(), QString(), QString()};
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile plainFile(folder.filePath("plain file"));
+    QVERIFY(plainFile.open(QIODevice::WriteOnly));
+    plainFile.close();
+    // The painter that cannot begin on the file is not reached: the message says it all.
+    QTest::failOnWarning(QRegularExpression("QPainter"));
+
+    QList<int> messages;
+    const DialogScript::Step noteMessage = [&messages](QWidget* message) {
+        messages.append(programState().dialogs.messageNumber);
+        auto* offer = message->findChild<QPushButton*>("AMsgOffer");
+        QTest::mouseClick(offer != nullptr ? offer : control<QPushButton>(message, "AMsgExit"),
+                          Qt::LeftButton);
+    };
+    DialogScript script({noteMessage, typeFileName(folder.filePath(fileName)), noteMessage},
+                        DialogScript::Messages::Scripted);
+    PrintReport(&m_workWindow);
+
+    QCOMPARE(messages, QList<int>({int(Message::CannotPrint), int(Message::CannotSavePdf)}));
+    QVERIFY(script.allStepsTaken());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"plain file"});
 }
 
 QTEST_MAIN(TestPrintReportCups)

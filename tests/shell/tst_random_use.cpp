@@ -97,7 +97,11 @@ void TestRandomUse::randomUseOfBothWorkWindows() {
         steps += QString(" %1 %2").arg(window.key()).arg(window.value());
     }
     qInfo("%d steps:%s", user.stepCount(), qPrintable(steps));
-    QVERIFY2(user.failure().isEmpty(), qPrintable(user.failure()));
+    if (!user.failure().isEmpty()) {
+        // In full here: the test log cuts long messages short.
+        std::fprintf(stderr, "%s\n", qPrintable(user.failure()));
+        QFAIL(qPrintable(user.failure().section('\n', 0, 0)));
+    }
     QVERIFY2(user.visitedWindows().contains("TqInvest"), qPrintable(user.report()));
     QVERIFY2(user.visitedWindows().contains("TqManagement"), qPrintable(user.report()));
     QVERIFY(menu.isVisible());

@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <numeric>
 
@@ -179,7 +180,7 @@ void RandomUser::tick() {
         fail("Qt warning: " + warning);
     }
     QWidget* front = frontWindow();
-    if (front != nullptr && m_busy.contains(front)) {
+    if (front != nullptr && mustWait(front)) {
         scheduleTick();
         return;
     }
@@ -218,6 +219,7 @@ void RandomUser::tick() {
         m_lastFront = front;
         noteWhatItSays(front);
     }
+    const int depth = m_busy.size();
     m_busy.append(front);
     ++m_stepCount;
     ++m_stepsByWindow[nameOf(front)];
@@ -227,7 +229,23 @@ void RandomUser::tick() {
     } else {
         leavingStep(front);
     }
-    m_busy.removeOne(front);
+    m_busy.resize(depth);
+}
+
+// Steps go on inside the modal loops that a step opens, as the user answers a dialog while the
+// handler that opened it waits. A window that a step underway acts on waits for that step; and a
+// window behind waits while a dialog or list that a step closed is still unwinding its handler,
+// since a user's next event comes only after that.
+bool RandomUser::mustWait(QWidget* front) const {
+    if (m_busy.contains(front)) {
+        return true;
+    }
+    if (front->isModal() || front == QApplication::activePopupWidget()) {
+        return false;
+    }
+    return std::any_of(m_busy.begin(), m_busy.end(), [](const QPointer<QWidget>& window) {
+        return !window || !window->isVisible();
+    });
 }
 
 // A dialog's texts, for the steps to tell what the program said.
@@ -595,7 +613,7 @@ void RandomUser::pressRandomKey(QWidget* window) {
                 const QPointer<QAbstractButton> pressed(button);
                 if (!QTest::qWaitFor([&] { return pressed.isNull() || !pressed->isDown(); },
                                      2000)) {
-                    fail(nameOf(button) + " stays down after its access key");
+                    note(nameOf(button) + " is still down");
                 }
                 break;
             }

@@ -56,6 +56,7 @@ private:
 
     void tick();
     void scheduleTick();
+    bool mustWait(QWidget* front) const;
     QWidget* frontWindow() const;
     QWidgetList workWindows() const;
     void checkWindows();
@@ -90,7 +91,7 @@ private:
     Phase m_phase = Phase::Random;
     QString m_failure;
 
-    QList<QWidget*> m_busy;  // the windows that steps underway act on, compared, never used
+    QList<QPointer<QWidget>> m_busy;  // the windows that the steps underway act on, innermost last
     int m_stepCount = 0;
     int m_leavingSteps = 0;
     QElapsedTimer m_nothingInFront;
