@@ -66,6 +66,10 @@ void TestRandomUse::randomUseOfBothWorkWindows() {
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     // Something with records to open; saved files join it in the same folder.
+    // The settings, the documents folder that the PDF dialog starts in and anything else kept
+    // in the home folder go to the scratch folder as well.
+    QVERIFY(QDir(scratch.path()).mkdir("home"));
+    qputenv("HOME", QFile::encodeName(scratch.filePath("home")));
     QVERIFY(QFile::copy(SAMPLE_DATABASE, scratch.filePath("DtaSampl.TQD")));
     QFile::setPermissions(scratch.filePath("DtaSampl.TQD"), QFile::ReadOwner | QFile::WriteOwner);
 
@@ -96,7 +100,8 @@ void TestRandomUse::randomUseOfBothWorkWindows() {
     for (auto window = byWindow.begin(); window != byWindow.end(); ++window) {
         steps += QString(" %1 %2").arg(window.key()).arg(window.value());
     }
-    qInfo("%d steps:%s", user.stepCount(), qPrintable(steps));
+    qInfo("%d steps, the longest wait %lld ms:%s", user.stepCount(),
+          static_cast<long long>(user.longestWait().count()), qPrintable(steps));
     if (!user.failure().isEmpty()) {
         // In full here: the test log cuts long messages short.
         std::fprintf(stderr, "%s\n", qPrintable(user.failure()));

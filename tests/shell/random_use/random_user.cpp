@@ -176,6 +176,10 @@ void RandomUser::tick() {
         return;
     }
     Q_EMIT stepStarted();
+    if (m_sinceTick.isValid()) {
+        m_longestWait = std::max(m_longestWait, std::chrono::milliseconds(m_sinceTick.elapsed()));
+    }
+    m_sinceTick.start();
     for (const QString& warning : QtWarnings::taken()) {
         fail("Qt warning: " + warning);
     }

@@ -44,6 +44,8 @@ public:
     int stepCount() const { return m_stepCount; }
     // How many steps each kind of window took, by name.
     QMap<QString, int> stepsByWindow() const { return m_stepsByWindow; }
+    // The longest the program kept the user waiting: from one look at the screen to the next.
+    std::chrono::milliseconds longestWait() const { return m_longestWait; }
     // The work windows opened from the start menu, by name.
     QSet<QString> visitedWindows() const { return m_visited; }
 
@@ -88,6 +90,8 @@ private:
     const Settings m_settings;
     QRandomGenerator m_random;
     QElapsedTimer m_clock;
+    QElapsedTimer m_sinceTick;
+    std::chrono::milliseconds m_longestWait{0};
     Phase m_phase = Phase::Random;
     QString m_failure;
 
