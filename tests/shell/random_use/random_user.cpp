@@ -609,15 +609,20 @@ void RandomUser::pressRandomKey(QWidget* window) {
     if (m_random.bounded(8) == 0) {
         const char letter = char('a' + m_random.bounded(26));
         note(QString("%1: key Alt+%2").arg(nameOf(window)).arg(letter));
-        QTest::keyClick(window->windowHandle(), letter, Qt::AltModifier);
-        // An access key shows the button down and clicks it a moment later on a timer. Waiting
-        // for the click here keeps it in this step, so that a seed replays the same steps.
+        QList<QPointer<QAbstractButton>> upBefore;
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-            if (button->isDown()) {
-                const QPointer<QAbstractButton> pressed(button);
+            if (!button->isDown()) {
+                upBefore << button;
+            }
+        }
+        QTest::keyClick(window->windowHandle(), letter, Qt::AltModifier);
+        // An access key shows its button down and clicks it a moment later on a timer. Waiting
+        // for the click here keeps it in this step, so that a seed replays the same steps.
+        for (const QPointer<QAbstractButton>& pressed : upBefore) {
+            if (pressed && pressed->isDown()) {
                 if (!QTest::qWaitFor([&] { return pressed.isNull() || !pressed->isDown(); },
                                      2000)) {
-                    note(nameOf(button) + " is still down");
+                    note(nameOf(pressed) + " is still down");
                 }
                 break;
             }
