@@ -38,13 +38,17 @@ FundTotals totalsOfFund(const FundDatabase& database, int fund) {
 }
 
 QString recordColumns(const TransactionRecord& record, const QLocale& locale) {
-    return shortNameOf(record.type) + reportField(record.tradeDate, "Short Date", 10, locale) +
-           reportField(record.sharePrice, "###,###.0000", 12) +
-           reportField(record.shares, "###,###.0000", 12) +
-           reportField(record.fees, "##,###.00", 11) +
-           reportField(divUnitValueOf(record), "##,###.00", 11) +
-           reportField(record.cashDividend, "##,###.00", 11) +
-           reportField(record.bookValue, "####,,###.00", 13);
+    QString line;
+    line.reserve(96);
+    line += shortNameOf(record.type);
+    line += reportField(record.tradeDate, "Short Date", 10, locale);
+    line += reportField(record.sharePrice, "###,###.0000", 12);
+    line += reportField(record.shares, "###,###.0000", 12);
+    line += reportField(record.fees, "##,###.00", 11);
+    line += reportField(divUnitValueOf(record), "##,###.00", 11);
+    line += reportField(record.cashDividend, "##,###.00", 11);
+    line += reportField(record.bookValue, "####,,###.00", 13);
+    return line;
 }
 
 QString ListFundRecords(const FundDatabase& database, int fund, const QLocale& locale) {

@@ -218,7 +218,14 @@ QString shortDateFormat(const QLocale& locale) {
 
 QString FormatPattern(const QDate& date, const QString& pattern, const QLocale& locale) {
     Q_UNUSED(pattern);  // "Short Date" is the only date pattern
-    return locale.toString(date, shortDateFormat(locale));
+    // A listing writes hundreds of dates in one locale; its form is worked out once.
+    static QLocale formLocale;
+    static QString form;
+    if (form.isEmpty() || !(locale == formLocale)) {
+        formLocale = locale;
+        form = shortDateFormat(locale);
+    }
+    return locale.toString(date, form);
 }
 
 QString RSetField(const QString& text, int width) {
