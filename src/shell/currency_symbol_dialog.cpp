@@ -4,11 +4,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
+#include "shell/dialog_placement.h"
 #include "state/currency_setting.h"
 #include "state/program_state.h"
+
+namespace {
+// Lets through only what can stand before money amounts, whether typed or pasted.
+class AcceptableSymbol : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return isAcceptableCurrencySymbol(input) ? Acceptable : Invalid;
+    }
+};
+}  // namespace
 
 CurrencySymbolDialog::CurrencySymbolDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("CurrencySymbolDialog");
@@ -16,10 +28,8 @@ CurrencySymbolDialog::CurrencySymbolDialog(QWidget* parent) : QDialog(parent) {
 
     m_symbol = new QLineEdit(storedCurrencySymbol(), this);
     m_symbol->setObjectName("CurrencySymbolInput");
-    m_symbol->setMaxLength(MaxSymbolLength);
-    // Digits, signs and the period would be read back as part of the figure in a money box.
-    m_symbol->setValidator(
-        new QRegularExpressionValidator(QRegularExpression("[^0-9.+\\-]*"), m_symbol));
+    m_symbol->setMaxLength(MaxCurrencySymbolLength);
+    m_symbol->setValidator(new AcceptableSymbol(m_symbol));
     auto* label = new QLabel("&Symbol shown before money amounts (empty for $):", this);
     label->setBuddy(m_symbol);
 
@@ -27,23 +37,45 @@ CurrencySymbolDialog::CurrencySymbolDialog(QWidget* parent) : QDialog(parent) {
     ok->setObjectName("CurrencySymbolOK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &CurrencySymbolDialog::accept);
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("CurrencySymbolCancel");
-    connect(cancel, &QPushButton::clicked, this, &CurrencySymbolDialog::reject);
+    m_cancel = new QPushButton("Cancel", this);
+    m_cancel->setObjectName("CurrencySymbolCancel");
+    connect(m_cancel, &QPushButton::clicked, this, &CurrencySymbolDialog::reject);
+    m_notKept = new QLabel(this);
+    m_notKept->setObjectName("CurrencySymbolNotKept");
+    m_notKept->setWordWrap(true);
+    m_notKept->hide();
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(m_symbol);
+    layout->addWidget(m_notKept);
     layout->addLayout(buttons);
     m_symbol->selectAll();
 }
 
 void CurrencySymbolDialog::accept() {
-    storeCurrencySymbol(m_symbol->text());
+    const QString symbol = m_symbol->text();
+    if (symbol == m_toldNotKept) {
+        QDialog::accept();
+        return;
+    }
+    const QString notKept = storeCurrencySymbol(symbol);
     programState().currencySymbol = storedCurrencySymbol();
-    QDialog::accept();
+    if (notKept.isEmpty()) {
+        QDialog::accept();
+        return;
+    }
+    m_toldNotKept = symbol;
+    m_notKept->setText(
+        QStringLiteral("%1 is used until the program ends, but it cannot be kept for the next "
+                       "start: %2.")
+            .arg(programState().currencySymbol, notKept));
+    m_notKept->show();
+    // The symbol is in use already; there is nothing left to cancel.
+    m_cancel->hide();
+    growToShowNotice(this);
 }

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
-// Changes the currency symbol kept in the user's settings and used from then on.
+// Changes the currency symbol kept in the user's settings and used from then on. When the
+// settings cannot keep it, the dialog stays open to say so; the symbol is used until the program
+// ends, and OK then closes it.
 class CurrencySymbolDialog : public QDialog {
     Q_OBJECT
 public:
@@ -12,10 +17,9 @@ public:
 
     void accept() override;
 
-    // Long enough for symbols such as "kr" or "CHF"; longer ones would push the figures out of
-    // the money boxes' fields.
-    static constexpr int MaxSymbolLength = 3;
-
 private:
     QLineEdit* m_symbol;
+    QLabel* m_notKept;
+    QPushButton* m_cancel;
+    std::optional<QString> m_toldNotKept;  // the symbol the dialog has said it could not keep
 };

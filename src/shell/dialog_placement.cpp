@@ -40,3 +40,8 @@ void placeOverWorkWindow(QWidget* dialog, const QWidget* workWindow, PlacedDialo
     const QPoint wanted = workWindow->frameGeometry().topLeft() + offset;
     dialog->move(keepOnScreen(wanted, dialog->frameGeometry().size(), screen->availableGeometry()));
 }
+
+void growToShowNotice(QWidget* dialog) {
+    dialog->resize(dialog->width(),
+                   std::max(dialog->height(), dialog->heightForWidth(dialog->width())));
+}

@@ -17,3 +17,6 @@ QPoint keepOnScreen(QPoint wanted, QSize frame, const QRect& screen);
 // Moves `dialog` to its place relative to `workWindow`, converting twips with the logical DPI of
 // the work window's screen. Without a work window the dialog stays where it is.
 void placeOverWorkWindow(QWidget* dialog, const QWidget* workWindow, PlacedDialog kind);
+
+// Makes `dialog` taller, at its width, until a notice that has just appeared in it shows in full.
+void growToShowNotice(QWidget* dialog);

@@ -43,6 +43,7 @@ PrinterHeaderInput::PrinterHeaderInput(QWidget* workWindow, const QString& label
         m_line, rule.keeps, [this, notice = rule.leftOutNotice](const QString& characters) {
             m_leftOut->setText(notice.arg(characterNames(characters)));
             m_leftOut->show();
+            growToShowNotice(this);
         }));
 
     auto* layout = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "shell/money.h"
@@ -97,6 +98,7 @@ struct ProgramState {
     WorkWindowState work;
     ManagerState manager;
     QString currencySymbol = QStringLiteral("$");  // CurrencySymbol
+    std::optional<QString> unkeptCurrencySymbol;   // chosen in this run; the settings refused it
 };
 
 // The one set of program-wide state, alive for the whole run.
