@@ -1,10 +1,15 @@
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 
 #include "shell/command_line.h"
 #include "shell/tq_start.h"
 
 int main(int argc, char** argv) {
+    // A write beyond the file-size limit (ulimit -f) would end the program with its records in
+    // memory; ignored, it fails with an error that is told like any other (PDFs, chart images,
+    // settings; the database save guards itself as well).
+    std::signal(SIGXFSZ, SIG_IGN);
     // The currency symbol setting lives under these names in the user's configuration folder.
     QCoreApplication::setOrganizationName("Fennimar");
     QCoreApplication::setApplicationName("Fennimar");
