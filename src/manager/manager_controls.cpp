@@ -19,11 +19,7 @@ QPlainTextEdit* makeReportBox(const QString& objectName, QWidget* parent) {
     box->setReadOnly(true);
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
     box->setFont(reportFont(8.25));
-    const QFontMetrics metrics(box->font());
-    const int textWidth = metrics.horizontalAdvance(QString(ReportColumns, QLatin1Char('0')));
-    box->setMinimumWidth(textWidth + 2 * box->frameWidth() +
-                         2 * int(box->document()->documentMargin()) +
-                         box->verticalScrollBar()->sizeHint().width());
+    box->setMinimumWidth(reportBoxWidth(box, ReportColumns));
     return box;
 }
 

@@ -20,7 +20,7 @@
 #include "shell/busy_pointer.h"
 #include "shell/dialog_texts.h"
 #include "shell/dialogs.h"
-#include "shell/keyboard_conventions.h"
+#include "shell/window_conventions.h"
 #include "shell/program_folder.h"
 #include "state/program_state.h"
 
@@ -81,7 +81,7 @@ TqManagement::TqManagement(QWidget* parent)
     setTabOrderOf(m_entry->tabOrder() + m_display->tabOrder() + m_currentValue->tabOrder() +
                   QList<QWidget*>{m_tabs->tabBar()});
     connect(m_tabs, &QTabWidget::currentChanged, this, &TqManagement::ChangesSSTab2);
-    installKeyboardConventions();
+    installWindowConventions();
     m_tabs->setCurrentIndex(EntryTab);
 }
 

@@ -8,9 +8,9 @@
 
 #include "manager/tq_management.h"
 #include "shell/currency_symbol_dialog.h"
-#include "shell/keyboard_conventions.h"
 #include "shell/modal_close_guard.h"
 #include "shell/program_folder.h"
+#include "shell/window_conventions.h"
 #include "state/currency_setting.h"
 #include "state/program_state.h"
 #include "workspace/tq_invest.h"
@@ -24,7 +24,7 @@ TqStart::TqStart(QWidget* parent) : QWidget(parent) {
     QDir::setCurrent(programFolder());
     programState().work.inputStore = std::vector<Money>(9);
     programState().currencySymbol = storedCurrencySymbol();
-    installKeyboardConventions();
+    installWindowConventions();
 
     auto* menuBar = new QMenuBar(this);
     QMenu* settings = menuBar->addMenu("&Settings");

@@ -5,9 +5,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "calculators/capital_required_frame.h"
 #include "calculators/compound_gain_frame.h"
@@ -16,8 +19,9 @@
 #include "calculators/pension_growth_frame.h"
 #include "calculators/retired_income_frame.h"
 #include "charts/tq_graph.h"
-#include "shell/keyboard_conventions.h"
 #include "shell/report_font.h"
+#include "shell/scroll_page.h"
+#include "shell/window_conventions.h"
 #include "state/currency_setting.h"
 #include "state/program_state.h"
 #include "workspace/calculator_frame.h"
@@ -45,8 +49,11 @@ QPlainTextEdit* makeResultsBox(QWidget* parent) {
     results->setLineWrapMode(QPlainTextEdit::NoWrap);
     results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     results->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    results->setFixedWidth(340);  // room for a 45-character report line
-    results->setMinimumHeight(520);
+    // Room for a 45-character report line is the results' share of the window's width (see
+    // sizeHint); on a small screen the report scrolls sideways before the calculator does.
+    results->setMinimumWidth(reportBoxWidth(results, 25));
+    results->setMinimumHeight(12 * QFontMetrics(results->font()).height());
+    results->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return results;
 }
 
@@ -60,7 +67,13 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
     m_results = makeResultsBox(this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName("SSTab1");
-    m_tabs->setUsesScrollButtons(false);  // all six tabs in view
+    // All six tabs are in view unless the window is made narrower than they are.
+    m_tabs->setUsesScrollButtons(true);
+    m_tabs->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    // The arrow keys on the tabs do what their scroll buttons do: no Tab stops of their own.
+    for (QToolButton* scroll : m_tabs->tabBar()->findChildren<QToolButton*>()) {
+        scroll->setFocusPolicy(Qt::NoFocus);
+    }
     m_calculators[MortgageTablesTab] = new MortgageTablesFrame(m_results);
     m_calculators[InvestedGrowthTab] = new InvestedGrowthFrame(m_results);
     m_calculators[RetiredIncomeTab] = new RetiredIncomeFrame(m_results);
@@ -72,9 +85,13 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
         m_frames[tab] = m_calculators[tab] != nullptr ? m_calculators[tab] : new QFrame;
         m_frames[tab]->setObjectName(QString("FrameAll_%1").arg(tab));
         m_frames[tab]->hide();
+        // A page wider than its calculator leaves the room at the right, so no label moves away
+        // from its box.
         auto* page = new QWidget;
-        (new QVBoxLayout(page))->addWidget(m_frames[tab]);
-        m_tabs->addTab(page, TabCaptions[tab]);
+        auto* row = new QHBoxLayout(page);
+        row->addWidget(m_frames[tab]);
+        row->addStretch();
+        m_tabs->addTab(new ScrollPage(page), TabCaptions[tab]);
     }
 
     auto* resultsLabel = new QLabel(QString(44, u' ') + "Results", this);
@@ -99,6 +116,9 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
     layout->addWidget(resultsLabel, 0, 1);
     layout->addWidget(m_results, 1, 1);
     layout->addLayout(buttons, 2, 0, 1, 2);
+    // A wider window widens the report; the calculator keeps its labels beside their boxes.
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(1, 1);
 
     // Tab runs through the calculator's page, then the window's buttons, the report and the tabs;
     // the hidden pages are passed over.
@@ -110,7 +130,7 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
     }
     tabOrder << windowButtons << m_results << m_tabs->tabBar();
     setTabOrderOf(tabOrder);
-    installKeyboardConventions();
+    installWindowConventions();
 
     // Load: every visit starts on Invested growth with its defaults.
     ProgramState& state = programState();
@@ -155,4 +175,22 @@ void TqInvest::onAllGraphs() {
     if (chartReady(!m_results->toPlainText().isEmpty(), this)) {
         openChartWindow(this);
     }
+}
+
+QSize TqInvest::sizeHint() const {
+    // Room for the largest calculator, not only the one shown, for the six tabs side by side and
+    // for a 45-character report line: the page scrolls, and the tabs, only when the window is
+    // made smaller.
+    const QSize shown = m_frames[m_tabs->currentIndex()]->sizeHint();
+    QSize largest = shown;
+    for (const QWidget* frame : m_frames) {
+        largest = largest.expandedTo(frame->sizeHint());
+    }
+    const QSize grow = largest - shown;
+    const int tabsWidth = m_tabs->tabBar()->sizeHint().width() +
+                          2 * m_tabs->style()->pixelMetric(QStyle::PM_TabBarBaseOverlap);
+    const int tabsShort = tabsWidth - (m_tabs->sizeHint().width() + grow.width());
+    const int reportShort = reportBoxWidth(m_results, 45) - m_results->sizeHint().width();
+    return QWidget::sizeHint() +
+           QSize(grow.width() + std::max(0, tabsShort) + std::max(0, reportShort), grow.height());
 }

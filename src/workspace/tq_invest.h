@@ -15,6 +15,8 @@ class TqInvest : public QWidget {
 public:
     explicit TqInvest(QWidget* parent = nullptr);
 
+    QSize sizeHint() const override;
+
 private:
     static constexpr int TabCount = 6;
 

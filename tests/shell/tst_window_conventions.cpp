@@ -4,10 +4,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
-#include "shell/keyboard_conventions.h"
+#include "shell/window_conventions.h"
 
 namespace {
 
@@ -43,9 +44,20 @@ QImage look(QWidget* widget) {
     return widget->grab().toImage();
 }
 
+// Contents that would like `wanted` and can do with little.
+class Wanting : public QWidget {
+public:
+    explicit Wanting(QSize wanted) : m_wanted(wanted) {}
+    QSize sizeHint() const override { return m_wanted; }
+    QSize minimumSizeHint() const override { return QSize(50, 50); }
+
+private:
+    QSize m_wanted;
+};
+
 }  // namespace
 
-class TestKeyboardConventions : public QObject {
+class TestWindowConventions : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -56,14 +68,16 @@ private Q_SLOTS:
     void focusIsShown();
     void windowStartsInFirstInputBox();
     void chosenFocusIsKept();
+    void windowOpensWithinScreen_data();
+    void windowOpensWithinScreen();
 };
 
-void TestKeyboardConventions::initTestCase() {
-    installKeyboardConventions();
-    installKeyboardConventions();  // once is enough; a second install must not press twice
+void TestWindowConventions::initTestCase() {
+    installWindowConventions();
+    installWindowConventions();  // once is enough; a second install must not press twice
 }
 
-void TestKeyboardConventions::enterPressesFocusedButton_data() {
+void TestWindowConventions::enterPressesFocusedButton_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("clicks");
@@ -74,7 +88,7 @@ void TestKeyboardConventions::enterPressesFocusedButton_data() {
         << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
 }
 
-void TestKeyboardConventions::enterPressesFocusedButton() {
+void TestWindowConventions::enterPressesFocusedButton() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(int, clicks);
@@ -94,7 +108,7 @@ void TestKeyboardConventions::enterPressesFocusedButton() {
     QCOMPARE(otherClicked.count(), 0);
 }
 
-void TestKeyboardConventions::enterThatBroughtTheFocusDoesNotPress() {
+void TestWindowConventions::enterThatBroughtTheFocusDoesNotPress() {
     Fixture fixture;
     QVERIFY(fixture.show());
     QSignalSpy clicked(fixture.button, &QPushButton::clicked);
@@ -108,7 +122,7 @@ void TestKeyboardConventions::enterThatBroughtTheFocusDoesNotPress() {
     QCOMPARE(clicked.count(), 1);
 }
 
-void TestKeyboardConventions::focusIsShown_data() {
+void TestWindowConventions::focusIsShown_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("Tab") << "Tab";
     QTest::newRow("Enter in the box before") << "Enter";
@@ -116,7 +130,7 @@ void TestKeyboardConventions::focusIsShown_data() {
     QTest::newRow("set by the program") << "program";
 }
 
-void TestKeyboardConventions::focusIsShown() {
+void TestWindowConventions::focusIsShown() {
     QFETCH(QString, how);
     Fixture fixture;
     QVERIFY(fixture.show());
@@ -138,19 +152,40 @@ void TestKeyboardConventions::focusIsShown() {
     QVERIFY2(look(fixture.button) != unfocused, "the focused button looks as before");
 }
 
-void TestKeyboardConventions::windowStartsInFirstInputBox() {
+void TestWindowConventions::windowStartsInFirstInputBox() {
     // The read-only report comes first in Tab order but is no input box.
     Fixture fixture;
     QVERIFY(fixture.show());
     QCOMPARE(QApplication::focusWidget(), fixture.first);
 }
 
-void TestKeyboardConventions::chosenFocusIsKept() {
+void TestWindowConventions::chosenFocusIsKept() {
     Fixture fixture;
     fixture.other->setFocus();
     QVERIFY(fixture.show());
     QCOMPARE(QApplication::focusWidget(), fixture.other);
 }
 
-QTEST_MAIN(TestKeyboardConventions)
-#include "tst_keyboard_conventions.moc"
+void TestWindowConventions::windowOpensWithinScreen_data() {
+    QTest::addColumn<double>("share");  // of the screen the contents would like, each way
+    QTest::newRow("more than the screen") << 3.0;
+    QTest::newRow("most of the screen") << 0.85;
+    QTest::newRow("a little") << 0.3;
+}
+
+void TestWindowConventions::windowOpensWithinScreen() {
+    QFETCH(double, share);
+    const QSize screen = QApplication::primaryScreen()->availableGeometry().size();
+    const QSize wanted = (QSizeF(screen) * share).toSize();
+    QWidget window;
+    (new QHBoxLayout(&window))->addWidget(new Wanting(wanted));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize room = windowRoom(&window);
+    QVERIFY(room.height() < screen.height());  // a title bar's room is kept
+    // As large as the contents like, within the room; never the toolkit's two thirds.
+    QCOMPARE(window.size(), window.sizeHint().boundedTo(room));
+}
+
+QTEST_MAIN(TestWindowConventions)
+#include "tst_window_conventions.moc"

@@ -1,4 +1,4 @@
-#include "shell/keyboard_conventions.h"
+#include "shell/window_conventions.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include "shell/input_events.h"
 
@@ -22,7 +23,7 @@ bool isInputBox(const QWidget* widget) {
            qobject_cast<const QAbstractSpinBox*>(widget) != nullptr;
 }
 
-class KeyboardConventions : public QObject {
+class WindowConventions : public QObject {
 public:
     using QObject::QObject;
 
@@ -36,7 +37,7 @@ protected:
                 showFocus(watched);
                 break;
             case QEvent::Show:
-                startInFirstBox(watched);
+                onFirstShow(watched);
                 break;
             default:
                 break;
@@ -66,25 +67,50 @@ private:
         }
     }
 
-    static void startInFirstBox(QObject* watched) {
+    static void onFirstShow(QObject* watched) {
         auto* window = qobject_cast<QWidget*>(watched);
-        if (window == nullptr || !window->isWindow() || window->focusWidget() != nullptr ||
-            window->property(StartedProperty).toBool()) {
+        if (window == nullptr || !window->isWindow() ||
+            window->property(StartedProperty).toBool() ||
+            (window->windowFlags() & Qt::Popup) == Qt::Popup) {
             return;
         }
         window->setProperty(StartedProperty, true);
-        focusFirstInputBox(window);
+        fitOnScreen(window);
+        if (window->focusWidget() == nullptr) {
+            focusFirstInputBox(window);
+        }
     }
 
-    static constexpr const char* StartedProperty = "fennimarFocusStarted";
+    static void fitOnScreen(QWidget* window) {
+        const QSize room = windowRoom(window);
+        // A size the window did not choose itself is the toolkit's, at most two thirds of the
+        // screen: the contents may have the whole screen instead.
+        const QSize wanted =
+            window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
+        const QSize fitting = wanted.boundedTo(room).expandedTo(window->minimumSizeHint());
+        if (fitting != window->size()) {
+            window->resize(fitting);
+        }
+    }
+
+    static constexpr const char* StartedProperty = "fennimarShownOnce";
 };
 
 }  // namespace
 
-void installKeyboardConventions() {
-    const QString name = QStringLiteral("KeyboardConventions");
+QSize windowRoom(const QWidget* window) {
+    // Before the window is first mapped its frame is not known yet: room for a title bar then.
+    const QSize frame = window->frameGeometry().size() - window->size();
+    const int titleBar = 2 * window->fontMetrics().height();
+    const QSize decoration(frame.width(),
+                           frame.height() >= titleBar ? frame.height() : frame.height() + titleBar);
+    return window->screen()->availableGeometry().size() - decoration;
+}
+
+void installWindowConventions() {
+    const QString name = QStringLiteral("WindowConventions");
     if (qApp->findChild<QObject*>(name, Qt::FindDirectChildrenOnly) == nullptr) {
-        auto* conventions = new KeyboardConventions(qApp);
+        auto* conventions = new WindowConventions(qApp);
         conventions->setObjectName(name);
         qApp->installEventFilter(conventions);
     }

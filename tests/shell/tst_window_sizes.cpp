@@ -1,0 +1,166 @@
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+
+#include "../support/dialog_script.h"
+#include "../support/manager_driver.h"
+#include "../support/scratch_home.h"
+#include "../support/workspace_driver.h"
+#include "manager/file_directory.h"
+#include "manager/fund_cur_val_input.h"
+#include "manager/fund_database.h"
+#include "manager/tqd_file.h"
+#include "shell/currency_symbol_dialog.h"
+#include "shell/dialogs.h"
+#include "shell/tq_start.h"
+#include "state/program_state.h"
+
+// Run on a 1920 x 1080 screen at a scale factor of 2 (see CMakeLists.txt): every window and
+// dialog must open whole on it, title bar included, and leaves its picture in SCREENSHOTS.
+class TestWindowSizes : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void workWindowFits_data();
+    void workWindowFits();
+    void dialogFits_data();
+    void dialogFits();
+
+private:
+    ScratchHome m_home;
+};
+
+namespace {
+
+// Pictures and checks `window` as it is on screen; an empty result is a fit.
+QString misfit(QWidget* window, const QString& picture) {
+    QTest::qWait(20);  // the layout that a change of page asked for
+    window->grab().save(QDir(QStringLiteral(SCREENSHOTS)).filePath(picture + ".png"));
+    const QSize screen = window->screen()->availableGeometry().size();
+    // The offscreen platform draws no title bar; a desktop's takes about two lines of text.
+    const QSize needed =
+        window->frameGeometry().size() + QSize(0, 2 * window->fontMetrics().height());
+    if (needed.width() <= screen.width() && needed.height() <= screen.height()) {
+        return QString();
+    }
+    return QString("%1 needs %2x%3 on a screen of %4x%5 (pixels at scale %6)")
+        .arg(picture)
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(screen.width())
+        .arg(screen.height())
+        .arg(window->devicePixelRatio());
+}
+
+}  // namespace
+
+void TestWindowSizes::initTestCase() {
+    QVERIFY(QDir().mkpath(QStringLiteral(SCREENSHOTS)));
+    WorkspaceDriver::useTestSettings();
+    // Made for this run: a smaller screen would prove nothing.
+    QCOMPARE(
+        QApplication::primaryScreen()->size() * QApplication::primaryScreen()->devicePixelRatio(),
+        QSize(1920, 1080));
+    QCOMPARE(QApplication::primaryScreen()->devicePixelRatio(), 2.0);
+}
+
+void TestWindowSizes::workWindowFits_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("start menu") << "TqStart" << 0;
+    const char* calculators[] = {"pension growth", "mortgage tables", "invested growth",
+                                 "retired income", "compound gain",   "capital required"};
+    for (int tab = 0; tab < 6; ++tab) {
+        QTest::addRow("calculations, %s", calculators[tab]) << "TqInvest" << tab;
+    }
+    QTest::newRow("manager, entry") << "TqManagement" << 2;
+    QTest::newRow("manager, display") << "TqManagement" << 3;
+    QTest::newRow("manager, current value") << "TqManagement" << 4;
+}
+
+void TestWindowSizes::workWindowFits() {
+    QFETCH(QString, window);
+    QFETCH(int, tab);
+    const QString picture = QString(QTest::currentDataTag()).replace(", ", "-").replace(' ', '_');
+    if (window == "TqStart") {
+        TqStart menu;
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const QString result = misfit(&menu, picture);
+        QVERIFY2(result.isEmpty(), qPrintable(result));
+    } else if (window == "TqInvest") {
+        WorkspaceDriver driver;
+        QVERIFY(driver.open());
+        driver.control<QTabWidget>("SSTab1")->setCurrentIndex(tab);
+        const QString result = misfit(driver.window(), picture);
+        QVERIFY2(result.isEmpty(), qPrintable(result));
+    } else {
+        ManagerDriver driver;
+        QVERIFY(driver.open());
+        // A full database, so that the pages show what they can hold.
+        FundDatabase& database = fundDatabase();
+        for (int fund = 1; fund <= 18; ++fund) {
+            database.addFund(QString("Fund with a long name number %1").arg(fund));
+        }
+        TransactionRecord record;
+        record.fundNumber = 1;
+        record.type = TransactionType::FeeCash;
+        record.fees = record.bookValue = Money::fromInteger(1);
+        record.tradeDate = QDate(2001, 1, 1);
+        QVERIFY(database.addRecord(record));
+        DialogScript messages;
+        driver.control<QTabWidget>("SSTab2")->setCurrentIndex(tab);
+        const QString result = misfit(driver.window(), picture);
+        QVERIFY2(result.isEmpty(), qPrintable(result));
+        database.setChangedFlag(0);
+    }
+}
+
+void TestWindowSizes::dialogFits_data() {
+    QTest::addColumn<QString>("dialog");
+    for (const char* dialog : {"message", "question", "line", "fund name", "record number",
+                               "currency symbol", "open file", "save file", "chart"}) {
+        QTest::newRow(dialog) << dialog;
+    }
+}
+
+void TestWindowSizes::dialogFits() {
+    QFETCH(QString, dialog);
+    WorkspaceDriver driver;
+    QVERIFY(driver.open());
+    QWidget* work = driver.window();
+    QString result = "the dialog did not open";
+    whenModalShown([&](QWidget* shown) {
+        if (QTest::qWaitForWindowExposed(shown)) {
+            result = misfit(shown, QString(dialog).replace(' ', '_'));
+        }
+        shown->close();
+    });
+    if (dialog == "message") {
+        showMessage(Message(28), work);
+    } else if (dialog == "question") {
+        programState().dialogs.databaseName = "A DATABASE WITH A LONG NAME.TQD";
+        askQuestion(Question::GoBackAndSave, work);
+    } else if (dialog == "line") {
+        askLine(work);
+    } else if (dialog == "fund name") {
+        askLine(work, " Type in the name of the fund or               company.", "&Add Fund Name");
+    } else if (dialog == "record number") {
+        askRecordNumber(work);
+    } else if (dialog == "currency symbol") {
+        CurrencySymbolDialog(work).exec();
+    } else if (dialog == "open file" || dialog == "save file") {
+        programState().manager.fileDialogMode =
+            dialog == "open file" ? FileDialogMode::Open : FileDialogMode::Save;
+        FileDirectory(work, QDir::tempPath());
+    } else {
+        driver.click("IGCalculate");
+        driver.click("AllGraphs");
+    }
+    QVERIFY2(result.isEmpty(), qPrintable(result));
+}
+
+QTEST_MAIN(TestWindowSizes)
+#include "tst_window_sizes.moc"
