@@ -47,9 +47,6 @@ CurrentValuePage::CurrentValuePage(QWidget* parent) : QFrame(parent) {
     c.graph = makeButton("CVGraph", "&Graph", this);
     c.help = makeButton("CVHelp", "&Help", this);
     c.exit = makeButton("CVExit", "E&xit to menu", this);
-    for (QPushButton* button : {c.calculate, c.print, c.graph, c.help, c.exit}) {
-        button->setAutoDefault(true);  // Enter presses the focused button
-    }
     for (QPushButton* button : {c.calculate, c.print, c.graph, c.help}) {
         buttons->addWidget(button);
     }
@@ -72,9 +69,6 @@ void CurrentValuePage::refresh(const QStringList& fundNames, const QStringList& 
         m_controls.prices[i]->setEnabled(inUse);
     }
     m_controller->setFundCount(int(fundNames.size()));
-    if (!fundNames.isEmpty()) {
-        m_controls.prices[0]->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 QList<QWidget*> CurrentValuePage::tabOrder() const {

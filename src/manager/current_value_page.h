@@ -33,7 +33,7 @@ public:
     explicit CurrentValuePage(QWidget* parent = nullptr);
 
     // Row i shows fund i + 1 and its price text; the rows of funds that do not exist are empty and
-    // locked. The focus goes to the first fund's price.
+    // locked.
     void refresh(const QStringList& fundNames, const QStringList& priceTexts);
 
     const CurrentValueControls& controls() const { return m_controls; }

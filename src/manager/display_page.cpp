@@ -27,7 +27,6 @@ DisplayPage::DisplayPage(QWidget* parent) : QFrame(parent) {
                           8 * metrics.height());
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {c.displayAll, c.print, c.help, c.exit}) {
-        button->setAutoDefault(true);  // Enter presses the focused button
         buttons->addWidget(button);
     }
     buttons->addStretch();
@@ -49,7 +48,6 @@ void DisplayPage::refresh(const QStringList& fundNames) {
     if (m_controls.funds->count() > 0) {
         m_controls.funds->setCurrentRow(0);
     }
-    m_controls.funds->setFocus(Qt::OtherFocusReason);
 }
 
 QList<QWidget*> DisplayPage::tabOrder() const {

@@ -24,8 +24,8 @@ class DisplayPage : public QFrame {
 public:
     explicit DisplayPage(QWidget* parent = nullptr);
 
-    // Fills the fund list in row order, selects its first entry and takes the focus there; the
-    // report box is empty and the help closed.
+    // Fills the fund list in row order and selects its first entry; the report box is empty and
+    // the help closed.
     void refresh(const QStringList& fundNames);
 
     const DisplayControls& controls() const { return m_controls; }

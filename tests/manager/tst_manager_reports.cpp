@@ -143,6 +143,7 @@ private Q_SLOTS:
 
     void doubleClickListsTheFund_data();
     void doubleClickListsTheFund();
+    void displayAllFundsListsEveryFund_data();
     void displayAllFundsListsEveryFund();
     void enterOnAFundListsNothing();
     void displayHelpToggles();
@@ -268,12 +269,25 @@ void TestManagerReports::doubleClickListsTheFund() {
     QCOMPARE(programState().manager.activeFund, row + 1);
 }
 
+void TestManagerReports::displayAllFundsListsEveryFund_data() {
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("clicked") << false;
+    QTest::newRow("Enter on the focused button") << true;
+}
+
 void TestManagerReports::displayAllFundsListsEveryFund() {
+    QFETCH(bool, byEnter);
     m_driver->clickTab(DisplayTab);
     auto* list = control<QListWidget>("DDispFunds");
     list->setCurrentRow(2);
     m_driver->click("DHelp");
-    m_driver->click("DDisplall");
+    if (byEnter) {
+        auto* button = control<QPushButton>("DDisplall");
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Return);
+    } else {
+        m_driver->click("DDisplall");
+    }
 
     QCOMPARE(text("DDResults"),
              shown(DisplayHeadings + Birch + Cedar + Maple + Zephyr + QStringList{AllFundsTotal}));
