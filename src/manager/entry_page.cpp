@@ -74,6 +74,13 @@ QWidget* EntryPage::buildFundRow() {
     grid->addWidget(m_controls.databaseName, 0, 3, 2, 1);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(3, 1);
+    // The counts and the name change with the file; the row's grid must not: the counts get
+    // room for the largest, and the name only the room left (its whole text is its tip).
+    const QFontMetrics metrics(m_controls.recordCount->font());
+    grid->setColumnMinimumWidth(
+        2, metrics.horizontalAdvance("Records:  600") + metrics.averageCharWidth());
+    m_controls.databaseName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_controls.databaseName->setMinimumWidth(20 * metrics.averageCharWidth());
     return row;
 }
 
@@ -151,6 +158,7 @@ void EntryPage::refresh(const QStringList& fundNames, int recordCount,
     m_controls.fundCount->setText("Funds: " + labelNumber(fundNames.size()));
     m_controls.recordCount->setText("Records: " + labelNumber(recordCount));
     m_controls.databaseName->setText("Database: " + databaseName);
+    m_controls.databaseName->setToolTip(m_controls.databaseName->text());
     m_controls.transType->clear();
     for (TransactionType type : TransactionTypesInListOrder) {
         m_controls.transType->addItem(displayNameOf(type));

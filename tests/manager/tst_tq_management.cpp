@@ -169,6 +169,7 @@ private Q_SLOTS:
     void keyboardOrder_data();
     void keyboardOrder();
     void enterPressesPageButton();
+    void topRowStaysPutWhenFileOpens();
 
 private:
     // Opens the sample database through the Open file tab and its dialog.
@@ -1029,6 +1030,26 @@ void TestTqManagement::enterPressesPageButton() {
     QCOMPARE(help->text(), "Close &Help");
     QTest::keyClick(help, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(help->text(), "&Help");
+}
+
+void TestTqManagement::topRowStaysPutWhenFileOpens() {
+    const QString longName = "A database file with a rather long name of its own.TQD";
+    QVERIFY(QFile::copy(m_sample, m_driver->path(longName)));
+    const QStringList row{"EFunds", "ECreateFund", "ENumFunds", "ENumRec", "EDbaseName"};
+    auto geometries = [&] {
+        QList<QRect> found;
+        for (const QString& name : row) {
+            found << m_driver->control(name)->geometry();
+        }
+        return found;
+    };
+    const QList<QRect> before = geometries();
+    DialogScript script({typeFileName(longName)}, DialogScript::Messages::Scripted);
+    m_driver->clickTab(0);
+    QCOMPARE(fundDatabase().recordCount(), 3);
+    QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: " + longName);
+    QTest::qWait(20);  // the layout the new texts asked for
+    QCOMPARE(geometries(), before);
 }
 
 QTEST_MAIN(TestTqManagement)
