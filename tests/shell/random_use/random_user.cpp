@@ -300,8 +300,12 @@ QWidget* RandomUser::frontWindow() const {
     return m_startMenu->isVisible() ? m_startMenu : nullptr;
 }
 
-// Only one work window at a time, and the menu only while none is open.
+// Between steps: only one work window at a time, the menu only while none is open, and the busy
+// pointer of a step's long work gone at its end.
 void RandomUser::checkWindows() {
+    if (QGuiApplication::overrideCursor() != nullptr) {
+        fail("the busy pointer stays on after the step");
+    }
     const QWidgetList windows = workWindows();
     if (windows.size() > 1) {
         fail(QString("%1 work windows are open at once").arg(windows.size()));
