@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 
@@ -96,7 +97,7 @@ private:
     QString m_failure;
 
     QList<QPointer<QWidget>> m_busy;  // the windows that the steps underway act on, innermost last
-    int m_stepCount = 0;
+    std::atomic<int> m_stepCount = 0;  // read by the watchdog too
     int m_leavingSteps = 0;
     QElapsedTimer m_nothingInFront;
     QMap<QString, int> m_stepsByWindow;
