@@ -1,14 +1,15 @@
-// Time of the heaviest calculator actions: Invested growth with monthly contributions over 40 years
-// (480 periods), complete calculation, and the 40-year tables of the other calculators. Measures
-// the Invested growth calculation with its report text alone, the mortgage's recalculation on
-// leaving a box, and for each the whole "&Calculate" click in the workspace until the Results box
-// shows the report (offscreen unless QT_QPA_PLATFORM says otherwise). `--runs N` sets the number
-// of timed runs (default 200).
-// Prints the median and the slowest run; fails when any run takes a frame (16 ms) or more.
+// The heaviest Calculate of each calculator, beside its floor: the whole "&Calculate" click in the
+// workspace until the Results box shows and paints the report, and the same text put into a plain
+// read-only box of Results' font and size and painted, alternately in the same run (offscreen
+// unless QT_QPA_PLATFORM says otherwise). Also the Invested growth calculation with its report
+// text alone, and the mortgage's live solve on leaving a box beside the same figures put into
+// plain read-only boxes. `--runs N` sets the number of runs of each (default 300), `--only TEXT` runs only
+// the cases whose name contains TEXT. Prints the medians and their ratio; fails when a click costs
+// more than 1.5 times its floor.
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,42 +17,15 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
-#include <algorithm>
-#include <cstdio>
+#include <QVBoxLayout>
 #include <functional>
-#include <vector>
 
+#include "beside_floor.h"
 #include "calculators/invested_growth.h"
 #include "state/program_state.h"
 #include "workspace/tq_invest.h"
 
 namespace {
-
-constexpr double FrameBudgetMs = 16.0;
-
-struct Timing {
-    double medianMs;
-    double slowestMs;
-};
-
-Timing timeRuns(int runs, const std::function<void()>& action) {
-    std::vector<double> times;
-    times.reserve(runs);
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        action();
-        times.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.back()};
-}
-
-bool report(const char* what, const Timing& timing) {
-    std::printf("%-56s median %7.3f ms, slowest %7.3f ms\n", what, timing.medianMs,
-                timing.slowestMs);
-    return timing.medianMs >= 0 && timing.slowestMs < FrameBudgetMs;
-}
 
 void setFortyYearsMonthly(WorkWindowState& work) {
     work.inputStore[1] = Money::fromInteger(0);
@@ -72,50 +46,12 @@ void setMortgageFortyYearsWeekly(TqInvest& window) {
     window.findChild<QLineEdit*>("MTInRate")->setFocus();
 }
 
-// Leaving the edited term box: the store, the solving of both halves and the labels repainted.
-Timing timeMortgageLiveSolve(int runs) {
-    TqInvest window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        return {-1, -1};
-    }
-    window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
-    setMortgageFortyYearsWeekly(window);
-    auto* term = window.findChild<QLineEdit*>("MTInTerm");
-    auto* rate = window.findChild<QLineEdit*>("MTInRate");
-    QList<QWidget*> changedByLeaving = {window.findChild<QWidget*>("MTInMthPayment")};
-    for (const char* name : {"MTTotalPmts", "MTNumPmts", "MTDaysInYear", "MTTotIntSaved",
-                             "MTNumYrs", "MTPiPmt", "MTTotIntPaid"}) {
-        changedByLeaving << window.findChild<QWidget*>(name);
-    }
-    const Timing timing = timeRuns(runs, [&] {
-        term->setFocus();
-        programState().inputBox.editedFlag = 1;  // as a typed key leaves it
-        rate->setFocus();
-        // Paint what changed: the solved payment and the result labels.
-        for (QWidget* changed : changedByLeaving) {
-            changed->repaint();
-        }
-    });
-    if (window.findChild<QLineEdit*>("MTInMthPayment")->text() != "      $585.46") {
-        std::printf("Mortgage tables: leaving the term box did not solve the payment\n");
-        return {-1, -1};
-    }
-    return timing;
+// The text a report box shows, with the line breaks the report was built with.
+QString shownText(const QPlainTextEdit& box) {
+    return box.toPlainText().replace(u'\n', QStringLiteral("\r\n"));
 }
 
-Timing timeCore(int runs) {
-    const InvestedGrowthBoxes boxes = {"         $.00", "    $1,000.00", "Monthly", "20.00%",
-                                       " 3.00%",        " 2.00%",        "40"};
-    return timeRuns(runs, [&] {
-        WorkWindowState work;
-        ChartHandOver chart;
-        setFortyYearsMonthly(work);
-        calculateInvestedGrowth(boxes, true, work, chart);
-    });
-}
-
-// One Calculate click in the workspace, timed until Results shows the report.
+// One Calculate click in the workspace.
 struct ClickCase {
     const char* what;
     int tab;
@@ -123,28 +59,6 @@ struct ClickCase {
     std::function<void(TqInvest&)> prepare;
     int reportLines;  // blocks of the Results text, to check the report was shown
 };
-
-Timing timeClick(int runs, const ClickCase& click) {
-    TqInvest window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        return {-1, -1};
-    }
-    window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(click.tab);
-    click.prepare(window);
-    auto* results = window.findChild<QPlainTextEdit*>("Results");
-    auto* calculate = window.findChild<QPushButton*>(click.calculateButton);
-    const Timing timing = timeRuns(runs, [&] {
-        QTest::mouseClick(calculate, Qt::LeftButton);
-        // Lay out and paint the new text as the screen would.
-        results->viewport()->repaint();
-    });
-    if (results->document()->blockCount() != click.reportLines) {
-        std::printf("%s: Calculate did not show the whole report\n", click.what);
-        return {-1, -1};
-    }
-    return timing;
-}
 
 const ClickCase ClickCases[] = {
     // 8 input lines, heading, underline, 480 periods, underline, totals.
@@ -193,6 +107,131 @@ const ClickCase ClickCases[] = {
      9 * 18 + 1},
 };
 
+// The click until Results has laid out and painted the new text, as the screen would show it.
+[[gnu::noinline]] void clickAndPaint(QPushButton* calculate, QPlainTextEdit* results) {
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    results->viewport()->repaint();
+}
+
+BesideFloor timeClick(int runs, const ClickCase& click) {
+    TqInvest window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return {};
+    }
+    window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(click.tab);
+    click.prepare(window);
+    auto* results = window.findChild<QPlainTextEdit*>("Results");
+    auto* calculate = window.findChild<QPushButton*>(click.calculateButton);
+    clickAndPaint(calculate, results);
+    const QString text = shownText(*results);
+    FloorBox floor(*results);
+    const BesideFloor timing = timeBesideFloor(
+        runs, [&] { clickAndPaint(calculate, results); }, [&] { floor.show(text); });
+    if (results->document()->blockCount() != click.reportLines || shownText(*results) != text) {
+        std::printf("%s: Calculate did not show the whole report\n", click.what);
+        return {};
+    }
+    return timing;
+}
+
+// Plain read-only boxes, one for each of `shown`, with its font and size, in a window of their own.
+class FloorFigures {
+public:
+    explicit FloorFigures(const QList<QWidget*>& shown) {
+        auto* layout = new QVBoxLayout(&m_window);
+        for (const QWidget* like : shown) {
+            auto* box = new QLineEdit(&m_window);
+            box->setReadOnly(true);
+            box->setFont(like->font());
+            box->setFixedSize(like->size());
+            layout->addWidget(box);
+            m_boxes << box;
+        }
+        m_window.show();
+        (void)QTest::qWaitForWindowExposed(&m_window);
+    }
+    // Puts the texts into the boxes and paints them.
+    void show(const QStringList& texts) {
+        for (int i = 0; i < m_boxes.size(); ++i) {
+            m_boxes[i]->setText(texts.value(i));
+            m_boxes[i]->repaint();
+        }
+    }
+
+private:
+    QWidget m_window;
+    QList<QLineEdit*> m_boxes;
+};
+
+QString textOf(const QWidget* widget) {
+    if (const auto* box = qobject_cast<const QLineEdit*>(widget)) {
+        return box->text();
+    }
+    return qobject_cast<const QLabel*>(widget)->text();
+}
+
+// Leaving the edited term box: the store, the solving of both halves and the solved payment and
+// result labels repainted.
+BesideFloor timeMortgageLiveSolve(int runs) {
+    TqInvest window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return {};
+    }
+    window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
+    setMortgageFortyYearsWeekly(window);
+    auto* term = window.findChild<QLineEdit*>("MTInTerm");
+    auto* rate = window.findChild<QLineEdit*>("MTInRate");
+    QList<QWidget*> changedByLeaving = {window.findChild<QWidget*>("MTInMthPayment")};
+    for (const char* name : {"MTTotalPmts", "MTNumPmts", "MTDaysInYear", "MTTotIntSaved",
+                             "MTNumYrs", "MTPiPmt", "MTTotIntPaid"}) {
+        changedByLeaving << window.findChild<QWidget*>(name);
+    }
+    auto leaveAndPaint = [&] {
+        term->setFocus();
+        programState().inputBox.editedFlag = 1;  // as a typed key leaves it
+        rate->setFocus();
+        for (QWidget* changed : changedByLeaving) {
+            changed->repaint();
+        }
+    };
+    leaveAndPaint();
+    QStringList texts;
+    for (const QWidget* changed : changedByLeaving) {
+        texts << textOf(changed);
+    }
+    FloorFigures floor(changedByLeaving);
+    const BesideFloor timing = timeBesideFloor(runs, leaveAndPaint, [&] { floor.show(texts); });
+    if (window.findChild<QLineEdit*>("MTInMthPayment")->text() != "      $585.46") {
+        std::printf("Mortgage tables: leaving the term box did not solve the payment\n");
+        return {};
+    }
+    return timing;
+}
+
+// The calculation with its report text, without the workspace, beside the floor of its text.
+constexpr char CoreCase[] = "Invested growth, 480 periods, core + report";
+constexpr char LiveSolveCase[] = "Mortgage tables, weekly over 40 years, leaving a box";
+BesideFloor timeCore(int runs) {
+    const InvestedGrowthBoxes boxes = {"         $.00", "    $1,000.00", "Monthly", "20.00%",
+                                       " 3.00%",        " 2.00%",        "40"};
+    auto calculate = [&] {
+        WorkWindowState work;
+        ChartHandOver chart;
+        setFortyYearsMonthly(work);
+        return *calculateInvestedGrowth(boxes, true, work, chart).resultsText;
+    };
+    TqInvest window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return {};
+    }
+    const QString text = calculate();
+    FloorBox floor(*window.findChild<QPlainTextEdit*>("Results"));
+    return timeBesideFloor(runs, calculate, [&] { floor.show(text); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -201,17 +240,20 @@ int main(int argc, char** argv) {
     }
     QStandardPaths::setTestModeEnabled(true);  // never reads the user's own settings
     QApplication app(argc, argv);
-    int runs = 200;
-    const QStringList arguments = app.arguments();
-    if (const qsizetype at = arguments.indexOf("--runs"); at >= 0 && at + 1 < arguments.size()) {
-        runs = std::max(1, arguments.at(at + 1).toInt());
+    const int runs = runsArgument(app.arguments(), 300);
+    const QString only = onlyArgument(app.arguments());
+    std::printf("median of %d runs each, the floor showing the same text in a plain box:\n", runs);
+    bool withinLimits = true;
+    if (QString(CoreCase).contains(only)) {
+        withinLimits = printBesideFloor(CoreCase, timeCore(runs));
     }
-    const bool coreFast =
-        report("Invested growth, 480 periods, core + report", timeCore(runs)) &&
-        report("Mortgage tables, weekly over 40 years, leaving a box", timeMortgageLiveSolve(runs));
-    bool clicksFast = true;
+    if (QString(LiveSolveCase).contains(only)) {
+        withinLimits = printBesideFloor(LiveSolveCase, timeMortgageLiveSolve(runs)) && withinLimits;
+    }
     for (const ClickCase& click : ClickCases) {
-        clicksFast = report(click.what, timeClick(runs, click)) && clicksFast;
+        if (QString(click.what).contains(only)) {
+            withinLimits = printBesideFloor(click.what, timeClick(runs, click)) && withinLimits;
+        }
     }
-    return coreFast && clicksFast ? 0 : 1;
+    return withinLimits ? 0 : 1;
 }

@@ -1,10 +1,11 @@
-// Time from process start to the start menu on screen, beside a bare window with three buttons.
+// Time from process start to the start menu on screen, beside its floor: a bare window with three
+// buttons.
 //
 // Without arguments the program is the driver: it starts itself again and again as a child that
 // shows one of the two windows and reports once the window is exposed, and prints the median
-// times and their ratio. `--child menu` or `--child bare` is that child; `--runs N` sets the
-// number of runs of each window (default 21). Children run on the offscreen platform unless
-// QT_QPA_PLATFORM says otherwise.
+// times and their ratio; it fails when the ratio is above 1.5. `--child menu` or `--child bare` is
+// that child; `--runs N` sets the number of runs of each window (default 21). Children run on the
+// offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "beside_floor.h"
 #include "shell/tq_start.h"
 
 namespace {
@@ -71,12 +73,6 @@ double timeChild(const QString& window) {
     return -1;
 }
 
-double median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    const size_t middle = times.size() / 2;
-    return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
-}
-
 int runDriver(int argc, char** argv, int runs) {
     QCoreApplication app(argc, argv);
     timeChild("menu");  // warms the file cache for both
@@ -93,12 +89,9 @@ int runDriver(int argc, char** argv, int runs) {
         menuTimes.push_back(menu);
         bareTimes.push_back(bare);
     }
-    const double menu = median(menuTimes), bare = median(bareTimes);
-    std::printf("start-up to window shown, median of %d runs each:\n", runs);
-    std::printf("  start menu:                   %8.1f ms\n", menu);
-    std::printf("  bare window with 3 buttons:   %8.1f ms\n", bare);
-    std::printf("  ratio start menu / bare:      %8.2f\n", menu / bare);
-    return 0;
+    std::printf("median of %d runs each, the floor a bare window with three buttons:\n", runs);
+    const BesideFloor timing = {medianOf(menuTimes), medianOf(bareTimes)};
+    return printBesideFloor("Start-up until the start menu shows", timing) ? 0 : 1;
 }
 
 }  // namespace

@@ -12,8 +12,9 @@ namespace {
 constexpr int CapitalChartSource = 3;
 
 const QString Underline = QString(45, u'_');
-const QString MoneyPattern = QStringLiteral("####,,###.00");
-const QString ValuePattern = QStringLiteral("####,###.00");
+constexpr char MoneyPattern[] = "####,,###.00";
+constexpr char ValuePattern[] = "####,###.00";
+constexpr int ColumnWidth = 14;
 
 // A quotient as the calculation needs it: a zero divisor is a failure, not an infinity.
 double divide(double dividend, double divisor) {
@@ -34,9 +35,11 @@ QString headerLines(const CapitalRequiredBoxes& boxes, CapitalTarget target) {
 
 // The year lines show the running figures, the totals line the table's.
 template <typename Number>
-QString tableLine(const QString& first, Number saved, Number interest, Number value) {
-    return first + reportField(saved, MoneyPattern, 14) + reportField(interest, MoneyPattern, 14) +
-           reportField(value, ValuePattern, 14) + LineBreak;
+void appendTableLine(QString& report, Number saved, Number interest, Number value) {
+    appendReportField(report, saved, MoneyPattern, ColumnWidth);
+    appendReportField(report, interest, MoneyPattern, ColumnWidth);
+    appendReportField(report, value, ValuePattern, ColumnWidth);
+    report += LineBreak;
 }
 
 void storeRow(MoneyTable& table, int row, double saved, double interest, double value) {
@@ -142,15 +145,18 @@ CalculationOutcome calculateCapitalRequired(const CapitalRequiredBoxes& boxes,
         totalSaved += saving;
         totalInterest += interest;
         storeRow(work.workTable, year, saving, shownInterest, value);
-        report += tableLine(reportField(year, "###", 3), saving, shownInterest, value);
+        appendReportField(report, year, "###", 3);
+        appendTableLine(report, saving, shownInterest, value);
         interest = (value + saving) * i;
         shownInterest = roundedToCents(interest);
     }
     const int totals = years + 1;
     const MoneyTable& table = work.workTable;
     storeRow(work.workTable, totals, totalSaved, totalInterest, value);
-    report += Underline + LineBreak +
-              tableLine("Tot", table.at(totals, 2), table.at(totals, 3), table.at(totals, 4));
+    report += Underline;
+    report += LineBreak;
+    report += u"Tot";
+    appendTableLine(report, table.at(totals, 2), table.at(totals, 3), table.at(totals, 4));
 
     chart.chartPointCount = years;
     chart.chartSource = CapitalChartSource;

@@ -50,12 +50,17 @@ QString inputLines(const InvestedGrowthBoxes& boxes) {
            "Number years invested:                 " + boxes.years + LineBreak + LineBreak;
 }
 
-QString tableLine(const MoneyTable& table, int row, const QString& valuePattern) {
-    const QString moneyPattern = QStringLiteral("####,,###.00");
-    return reportField(table.at(row, 1), "###", 3) +
-           reportField(table.at(row, 2), moneyPattern, 14) +
-           reportField(table.at(row, 3), moneyPattern, 14) +
-           reportField(table.at(row, 4), valuePattern, 14) + LineBreak;
+// About the length of a table line with its line break.
+constexpr int TableLineLength = 48;
+
+void appendTableLine(QString& report, const MoneyTable& table, int row,
+                     QAnyStringView valuePattern) {
+    constexpr char moneyPattern[] = "####,,###.00";
+    appendReportField(report, table.at(row, 1), "###", 3);
+    appendReportField(report, table.at(row, 2), moneyPattern, 14);
+    appendReportField(report, table.at(row, 3), moneyPattern, 14);
+    appendReportField(report, table.at(row, 4), valuePattern, 14);
+    report += LineBreak;
 }
 
 void storeRow(MoneyTable& table, int row, std::int64_t first, Money second, Money third,
@@ -184,17 +189,19 @@ CalculationOutcome calculateInvestedGrowth(const InvestedGrowthBoxes& boxes, boo
         projectPeriods(work, periodCount, growth, contributionIncrease, inflation, work.workTable);
 
     if (completeMode) {
+        report.reserve(report.size() + (last + 3) * TableLineLength);
         for (int row = 1; row <= last; ++row) {
-            report += tableLine(work.workTable, row, "####,###.00");
+            appendTableLine(report, work.workTable, row, "####,###.00");
         }
-        report += Underline + LineBreak + tableLine(work.workTable, last + 1, "####,,###.00");
+        report += Underline + LineBreak;
+        appendTableLine(report, work.workTable, last + 1, "####,,###.00");
         chart.chartSource = CompleteChartSource;
         chart.chartPointCount = years;
         chart.chartPeriodsPerYear = std::int16_t(n);
         chart.chartRowCount = std::int16_t(last);
         chart.chartCaption = "Investment growth over ";
     } else {
-        report += tableLine(work.workTable, last + 1, "####,,###.00");
+        appendTableLine(report, work.workTable, last + 1, "####,,###.00");
         work.chartTable.at(work.comparisonCount, 1) = work.workTable.at(last + 1, 4);
         report += Underline + LineBreak + LineBreak;
         chart.chartSource = ComparisonChartSource;

@@ -13,8 +13,9 @@ namespace {
 constexpr int PensionChartSource = 4;
 
 const QString Underline = QString(59, u'_');
-const QString MoneyPattern = QStringLiteral("####,,###.00");
-const QString ValuePattern = QStringLiteral("####,###.00");
+constexpr char MoneyPattern[] = "####,,###.00";
+constexpr char ValuePattern[] = "####,###.00";
+constexpr int ColumnWidth = 14;
 
 QString headerLines(const PensionGrowthBoxes& boxes) {
     return "Current balance in account:  " + boxes.currentBalance + LineBreak +
@@ -29,20 +30,21 @@ QString headerLines(const PensionGrowthBoxes& boxes) {
            LineBreak;
 }
 
-QString field(Money value, const QString& pattern) {
-    return reportField(value, pattern, 14);
+void appendYearLine(QString& report, const MoneyTable& table, int row) {
+    appendReportField(report, table.at(row, 1), "###", 3);
+    appendReportField(report, table.at(row, 0), MoneyPattern, ColumnWidth);
+    appendReportField(report, table.at(row, 2), MoneyPattern, ColumnWidth);
+    appendReportField(report, table.at(row, 3), ValuePattern, ColumnWidth);
+    appendReportField(report, table.at(row, 4), ValuePattern, ColumnWidth);
+    report += LineBreak;
 }
 
-QString yearLine(const MoneyTable& table, int row) {
-    return reportField(table.at(row, 1), "###", 3) + field(table.at(row, 0), MoneyPattern) +
-           field(table.at(row, 2), MoneyPattern) + field(table.at(row, 3), ValuePattern) +
-           field(table.at(row, 4), ValuePattern) + LineBreak;
-}
-
-QString totalsLine(const MoneyTable& table, int row) {
-    return "Total:           " + field(table.at(row, 2), MoneyPattern) +
-           field(table.at(row, 3), MoneyPattern) + field(table.at(row, 4), ValuePattern) +
-           LineBreak;
+void appendTotalsLine(QString& report, const MoneyTable& table, int row) {
+    report += u"Total:           ";
+    appendReportField(report, table.at(row, 2), MoneyPattern, ColumnWidth);
+    appendReportField(report, table.at(row, 3), MoneyPattern, ColumnWidth);
+    appendReportField(report, table.at(row, 4), ValuePattern, ColumnWidth);
+    report += LineBreak;
 }
 
 // The figures of one year as WorkTable keeps them.
@@ -144,9 +146,11 @@ CalculationOutcome calculatePensionGrowth(const PensionGrowthBoxes& boxes, WorkW
     report += headerLines(boxes);
     const int last = projectYears(work.inputStore, years, work.workTable);
     for (int row = 1; row <= last; ++row) {
-        report += yearLine(work.workTable, row);
+        appendYearLine(report, work.workTable, row);
     }
-    report += Underline + LineBreak + totalsLine(work.workTable, last + 1);
+    report += Underline;
+    report += LineBreak;
+    appendTotalsLine(report, work.workTable, last + 1);
 
     chart.chartPointCount = years;
     chart.chartSource = PensionChartSource;

@@ -116,12 +116,12 @@ std::optional<int> drawFixedAmount(const Inputs& inputs, MoneyTable& table) {
     return year - 1;
 }
 
-void appendTableLine(QString& report, const QString& first, const MoneyTable& table, int row) {
-    const QString moneyPattern = QStringLiteral("####,,###.00");
-    report += first;
-    report += reportField(table.at(row, 2), moneyPattern, ColumnWidth);
-    report += reportField(table.at(row, 3), moneyPattern, ColumnWidth);
-    report += reportField(table.at(row, 4), QStringLiteral("####,###.00"), ColumnWidth);
+// The three figures of a row after its first column.
+void appendTableLine(QString& report, const MoneyTable& table, int row) {
+    constexpr char moneyPattern[] = "####,,###.00";
+    appendReportField(report, table.at(row, 2), moneyPattern, ColumnWidth);
+    appendReportField(report, table.at(row, 3), moneyPattern, ColumnWidth);
+    appendReportField(report, table.at(row, 4), "####,###.00", ColumnWidth);
     report += LineBreak;
 }
 
@@ -145,10 +145,13 @@ QString reportText(Withdrawal option, const RetiredIncomeBoxes& boxes, const Mon
     text += "Year   Int/Growth   Annual Income       Value" + LineBreak;
     text += Underline + LineBreak;
     for (int row = 1; row <= years; ++row) {
-        appendTableLine(text, reportField(table.at(row, 1), "###", 3), table, row);
+        appendReportField(text, table.at(row, 1), "###", 3);
+        appendTableLine(text, table, row);
     }
-    text += Underline + LineBreak;
-    appendTableLine(text, "Tot", table, years + 1);
+    text += Underline;
+    text += LineBreak;
+    text += u"Tot";
+    appendTableLine(text, table, years + 1);
     return text;
 }
 

@@ -43,25 +43,35 @@ bool pricesGiven(const FundDatabase& database, const MoneyTable& table) {
     return true;
 }
 
-QString fundLine(const MoneyTable& table, int fund) {
+void appendFundLine(QString& text, const MoneyTable& table, int fund) {
     const Money share =
         shareOfTotal(table.at(fund, CurrentValue), table.at(TotalsRow, CurrentValue));
-    return QStringLiteral("    ") + reportField(table.at(fund, Shares), "####,,###.0000", 12) +
-           reportField(table.at(fund, BookValue), "####,,###.00", 12) +
-           reportField(table.at(fund, Price), "####,,###.00", 12) +
-           reportField(table.at(fund, CurrentValue), "####,,###.00", 13) +
-           reportField(table.at(fund, Gain), "####,,###.00", 12) +
-           reportField(table.at(fund, GainPercent), "#,###.00", 9) + u'%' +
-           reportField(share, "#,###.00", 9) + u'%' + LineBreak + LineBreak;
+    text += u"    ";
+    appendReportField(text, table.at(fund, Shares), "####,,###.0000", 12);
+    appendReportField(text, table.at(fund, BookValue), "####,,###.00", 12);
+    appendReportField(text, table.at(fund, Price), "####,,###.00", 12);
+    appendReportField(text, table.at(fund, CurrentValue), "####,,###.00", 13);
+    appendReportField(text, table.at(fund, Gain), "####,,###.00", 12);
+    appendReportField(text, table.at(fund, GainPercent), "#,###.00", 9);
+    text += u'%';
+    appendReportField(text, share, "#,###.00", 9);
+    text += u'%';
+    text += LineBreak;
+    text += LineBreak;
 }
 
-QString totalsLine(const MoneyTable& table) {
-    return QStringLiteral("Tot:") + reportField(table.at(TotalsRow, Shares), "####,,###.0000", 12) +
-           reportField(table.at(TotalsRow, BookValue), "####,,###.00", 12) + QString(12, u' ') +
-           reportField(table.at(TotalsRow, CurrentValue), "####,,###.00", 13) +
-           reportField(table.at(TotalsRow, Gain), "####,,###.00", 12) +
-           reportField(table.at(TotalsRow, GainPercent), "####,,###.00", 9) + u'%' +
-           reportField(100, "#,###.00", 9) + u'%' + LineBreak;
+void appendTotalsLine(QString& text, const MoneyTable& table) {
+    text += u"Tot:";
+    appendReportField(text, table.at(TotalsRow, Shares), "####,,###.0000", 12);
+    appendReportField(text, table.at(TotalsRow, BookValue), "####,,###.00", 12);
+    appendRSetField(text, {}, 12);
+    appendReportField(text, table.at(TotalsRow, CurrentValue), "####,,###.00", 13);
+    appendReportField(text, table.at(TotalsRow, Gain), "####,,###.00", 12);
+    appendReportField(text, table.at(TotalsRow, GainPercent), "####,,###.00", 9);
+    text += u'%';
+    appendReportField(text, 100, "#,###.00", 9);
+    text += u'%';
+    text += LineBreak;
 }
 
 }  // namespace
@@ -156,11 +166,18 @@ QString CurrentValueReport(const FundDatabase& database, MoneyTable& table, Char
 
     QString text;
     text.reserve(3 * 87 + funds * 180 + 2 * 87);
-    text += Heading1 + LineBreak + Heading2 + LineBreak + Rule + LineBreak;
-    for (int fund = 1; fund <= funds; ++fund) {
-        text += database.fundName(fund) + LineBreak + fundLine(table, fund);
+    for (const QString& line : {Heading1, Heading2, Rule}) {
+        text += line;
+        text += LineBreak;
     }
-    text += Rule + LineBreak + totalsLine(table);
+    for (int fund = 1; fund <= funds; ++fund) {
+        text += database.fundName(fund);
+        text += LineBreak;
+        appendFundLine(text, table, fund);
+    }
+    text += Rule;
+    text += LineBreak;
+    appendTotalsLine(text, table);
     chart.chartPointCount = std::int16_t(funds);
     return text;
 }

@@ -13,6 +13,7 @@ const QString Heading2 = QStringLiteral(
     "No.");
 const QString Underscores = QString(96, u'_');
 const QString TotalLabel = QStringLiteral("Total:") + QString(25, u' ');
+constexpr int ListingLineLength = 98;  // 96 columns and the line break
 
 }  // namespace
 
@@ -37,37 +38,45 @@ FundTotals totalsOfFund(const FundDatabase& database, int fund) {
     return totals;
 }
 
-QString recordColumns(const TransactionRecord& record, const QLocale& locale) {
-    QString line;
-    line.reserve(96);
-    line += shortNameOf(record.type);
-    line += reportField(record.tradeDate, "Short Date", 10, locale);
-    line += reportField(record.sharePrice, "###,###.0000", 12);
-    line += reportField(record.shares, "###,###.0000", 12);
-    line += reportField(record.fees, "##,###.00", 11);
-    line += reportField(divUnitValueOf(record), "##,###.00", 11);
-    line += reportField(record.cashDividend, "##,###.00", 11);
-    line += reportField(record.bookValue, "####,,###.00", 13);
-    return line;
+void appendRecordColumns(QString& text, const TransactionRecord& record, const QLocale& locale) {
+    text += shortNameOf(record.type);
+    appendReportField(text, record.tradeDate, "Short Date", 10, locale);
+    appendReportField(text, record.sharePrice, "###,###.0000", 12);
+    appendReportField(text, record.shares, "###,###.0000", 12);
+    appendReportField(text, record.fees, "##,###.00", 11);
+    appendReportField(text, divUnitValueOf(record), "##,###.00", 11);
+    appendReportField(text, record.cashDividend, "##,###.00", 11);
+    appendReportField(text, record.bookValue, "####,,###.00", 13);
 }
 
 QString ListFundRecords(const FundDatabase& database, int fund, const QLocale& locale) {
-    QString text = Heading1 + LineBreak + Heading2 + LineBreak + Underscores + LineBreak;
     const FundTotals totals = totalsOfFund(database, fund);
+    int records = 0;
+    for (int slot = 1; slot <= database.recordCount(); ++slot) {
+        records += database.record(slot).fundNumber == fund ? 1 : 0;
+    }
+    QString text;
+    text.reserve((records + 6) * ListingLineLength);
+    for (const QString& line : {Heading1, Heading2, Underscores}) {
+        text += line;
+        text += LineBreak;
+    }
     int number = 0;
     for (int slot = 1; slot <= database.recordCount(); ++slot) {
         const TransactionRecord& record = database.record(slot);
-        if (record.fundNumber != fund) {
-            continue;
+        if (record.fundNumber == fund) {
+            appendRecordColumns(text, record, locale);
+            appendReportField(text, ++number, "####", 6);
+            text += LineBreak;
         }
-        ++number;
-        text += recordColumns(record, locale) + reportField(number, "####", 6) + LineBreak;
     }
-    text += Underscores + LineBreak + TotalLabel +
-            reportField(totals.shares, "####,,###.0000", 13) +
-            reportField(totals.fees, "###,,###.00", 11) +
-            reportField(totals.divUnitValue, "###,,###.00", 11) +
-            reportField(totals.cashDividend, "###,,###.00", 11) +
-            reportField(totals.bookValue, "####,,###.00", 13);
+    text += Underscores;
+    text += LineBreak;
+    text += TotalLabel;
+    appendReportField(text, totals.shares, "####,,###.0000", 13);
+    appendReportField(text, totals.fees, "###,,###.00", 11);
+    appendReportField(text, totals.divUnitValue, "###,,###.00", 11);
+    appendReportField(text, totals.cashDividend, "###,,###.00", 11);
+    appendReportField(text, totals.bookValue, "####,,###.00", 13);
     return text;
 }

@@ -19,10 +19,10 @@ struct FundTotals {
 };
 FundTotals totalsOfFund(const FundDatabase& database, int fund);
 
-// The columns every listing of records shares, 90 characters: type, trade date, price, shares,
-// fees, div/unit value, cash dividend and book value. A record edited outside the program that
-// does not match its type still shows its own.
-QString recordColumns(const TransactionRecord& record, const QLocale& locale);
+// Appends the columns every listing of records shares, 90 characters: type, trade date, price,
+// shares, fees, div/unit value, cash dividend and book value. A record edited outside the program
+// that does not match its type still shows its own.
+void appendRecordColumns(QString& text, const TransactionRecord& record, const QLocale& locale);
 
 // The record listing of one fund for the entry page: two heading lines, underscores, one line per
 // record in date order numbered within the fund, underscores and the totals line, which has no

@@ -28,28 +28,34 @@ FundTotals& operator+=(FundTotals& sum, const FundTotals& fund) {
 }
 
 // The totals line's figures end under their columns; the fees total keeps four decimals.
-QString totalsLine(const QString& label, const FundTotals& totals) {
-    return label + reportField(totals.shares, "####,,###.0000", 14) +
-           reportField(totals.fees, "####,,###.0000", 11) +
-           reportField(totals.divUnitValue, "####,,###.00", 11) +
-           reportField(totals.cashDividend, "####,,###.00", 11) +
-           reportField(totals.bookValue, "####,,###.00", 13) + LineBreak;
+void appendTotalsLine(QString& text, const QString& label, const FundTotals& totals) {
+    text += label;
+    appendReportField(text, totals.shares, "####,,###.0000", 14);
+    appendReportField(text, totals.fees, "####,,###.0000", 11);
+    appendReportField(text, totals.divUnitValue, "####,,###.00", 11);
+    appendReportField(text, totals.cashDividend, "####,,###.00", 11);
+    appendReportField(text, totals.bookValue, "####,,###.00", 13);
+    text += LineBreak;
 }
 
-QString fundBlock(const FundDatabase& database, int fund, const FundTotals& totals,
-                  const QLocale& locale) {
-    QString text = database.fundName(fund).left(NameLength) + LineBreak;
+void appendFundBlock(QString& text, const FundDatabase& database, int fund,
+                     const FundTotals& totals, const QLocale& locale) {
+    text += QStringView(database.fundName(fund)).left(NameLength);
+    text += LineBreak;
     for (int slot = 1; slot <= database.recordCount(); ++slot) {
         const TransactionRecord& record = database.record(slot);
         if (record.fundNumber == fund) {
-            text += recordColumns(record, locale) + LineBreak;
+            appendRecordColumns(text, record, locale);
+            text += LineBreak;
         }
     }
-    text += LineBreak + totalsLine(FundTotalLabel, totals) +
-            QStringLiteral("Average cost per share = ") +
-            reportField(averageCostOf(totals), "####,,###.0000", 11) + LineBreak + Rule +
-            LineBreak + LineBreak;
-    return text;
+    text += LineBreak;
+    appendTotalsLine(text, FundTotalLabel, totals);
+    text += u"Average cost per share = ";
+    appendReportField(text, averageCostOf(totals), "####,,###.0000", 11);
+    for (const QString& end : {LineBreak, Rule, LineBreak, LineBreak}) {
+        text += end;
+    }
 }
 
 }  // namespace
@@ -66,17 +72,20 @@ QString DisplayFundRecords(const FundDatabase& database, int activeFund, const Q
     QString text;
     // About a line of 92 characters per record and eight more per fund: one allocation.
     text.reserve(92 * (database.recordCount() + 8 * database.fundCount() + 5));
-    text += Heading1 + LineBreak + Heading2 + LineBreak + Rule + LineBreak;
+    for (const QString& line : {Heading1, Heading2, Rule}) {
+        text += line;
+        text += LineBreak;
+    }
     FundTotals grandTotals;
     const int first = allFunds ? 1 : activeFund;
     const int last = allFunds ? database.fundCount() : activeFund;
     for (int fund = first; fund <= last; ++fund) {
         const FundTotals totals = totalsOfFund(database, fund);
-        text += fundBlock(database, fund, totals, locale);
+        appendFundBlock(text, database, fund, totals, locale);
         grandTotals += totals;
     }
     if (allFunds) {
-        text += totalsLine(AllFundsTotalLabel, grandTotals);
+        appendTotalsLine(text, AllFundsTotalLabel, grandTotals);
     }
     return text;
 }

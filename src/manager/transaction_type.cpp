@@ -43,8 +43,8 @@ QString displayNameOf(TransactionType type) {
 QString letterOf(TransactionType type) {
     return QString::fromLatin1(namesOf(type).letter);
 }
-QString shortNameOf(TransactionType type) {
-    return QString::fromLatin1(namesOf(type).shortName);
+QLatin1StringView shortNameOf(TransactionType type) {
+    return QLatin1StringView(namesOf(type).shortName);
 }
 
 std::optional<TransactionType> typeFromLetter(const QString& letter) {

@@ -25,7 +25,7 @@ inline constexpr std::array<TransactionType, 6> TransactionTypesInListOrder = {
 
 QString displayNameOf(TransactionType type);  // "Dividend Shares"
 QString letterOf(TransactionType type);       // "D", what a record stores and the file holds
-QString shortNameOf(TransactionType type);    // "Div/Shrs. ", always 10 characters
+QLatin1StringView shortNameOf(TransactionType type);  // "Div/Shrs. ", always 10 characters
 std::optional<TransactionType> typeFromLetter(const QString& letter);
 std::optional<TransactionType> typeFromDisplayName(const QString& displayName);
 

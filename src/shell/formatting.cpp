@@ -1,142 +1,262 @@
 #include "shell/formatting.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
-#include <string>
 #include <system_error>
 
 namespace {
 
 // A number as exact decimal digits: the basis of every display pattern, so that rounding works on
-// the figure the user sees rather than on its binary neighbour.
+// the figure the user sees rather than on its binary neighbour. The digits stay in one fixed
+// buffer; fraction digits past the stored ones are zeros.
 struct Decimal {
+    // The fixed form of any finite double, a carry in front and the percent shift's two zeros.
+    static constexpr int Room = 400;
+    char buffer[Room];
+    int begin = 1;  // the first digit; the slot before it takes a carry
+    int integerDigits = 0;
+    int fractionDigits = 0;
     bool negative = false;
-    std::string integer;   // without sign, may have leading zeros
-    std::string fraction;  // digits after the period
+
+    char* digits() { return buffer + begin; }
+    const char* digits() const { return buffer + begin; }
 };
 
-Decimal decimalOf(Money value) {
+void decimalOf(Money value, Decimal& d) {
     const auto raw = value.raw();
     // The magnitude of the most negative raw value still fits: Money's range is symmetric.
     const std::uint64_t magnitude =
         raw < 0 ? std::uint64_t(0) - std::uint64_t(raw) : std::uint64_t(raw);
-    Decimal d;
     d.negative = raw < 0;
-    d.integer = std::to_string(magnitude / Money::Scale);
-    std::string fraction = std::to_string(magnitude % Money::Scale);
-    d.fraction = std::string(4 - fraction.size(), '0') + fraction;
-    return d;
+    char whole[20];
+    int count = 0;
+    std::uint64_t rest = magnitude / Money::Scale;
+    do {
+        whole[count++] = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    char* out = d.digits();
+    for (int i = count - 1; i >= 0; --i) {
+        *out++ = whole[i];
+    }
+    std::uint64_t fraction = magnitude % Money::Scale;
+    for (int i = 3; i >= 0; --i) {
+        out[i] = char('0' + fraction % 10);
+        fraction /= 10;
+    }
+    d.integerDigits = count;
+    d.fractionDigits = 4;
 }
 
-Decimal decimalOf(double value) {
-    Decimal d;
+void decimalOf(double value, Decimal& d) {
+    char* out = d.digits();
     if (!std::isfinite(value)) {
-        d.integer = "0";
-        return d;
+        out[0] = '0';
+        d.integerDigits = 1;
+        return;
     }
-    std::string text(400, '\0');  // fixed form of any finite double fits
-    const auto result =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    text.resize(result.ptr - text.data());
-    if (!text.empty() && text.front() == '-') {
-        d.negative = true;
-        text.erase(0, 1);
+    d.negative = std::signbit(value);
+    const auto result = std::to_chars(out, d.buffer + Decimal::Room - 2, std::fabs(value),
+                                      std::chars_format::fixed);
+    const auto length = int(result.ptr - out);
+    const char* period = std::find(out, result.ptr, '.');
+    d.integerDigits = int(period - out);
+    if (period != result.ptr) {
+        d.fractionDigits = length - d.integerDigits - 1;
+        std::memmove(out + d.integerDigits, period + 1, std::size_t(d.fractionDigits));
     }
-    const auto period = text.find('.');
-    d.integer = text.substr(0, period);
-    if (period != std::string::npos) {
-        d.fraction = text.substr(period + 1);
-    }
-    return d;
 }
 
 void shiftForPercent(Decimal& d) {
-    d.fraction.resize(std::max<std::size_t>(d.fraction.size(), 2), '0');
-    d.integer += d.fraction.substr(0, 2);
-    d.fraction.erase(0, 2);
+    char* digits = d.digits();
+    for (; d.fractionDigits < 2; ++d.fractionDigits) {
+        digits[d.integerDigits + d.fractionDigits] = '0';
+    }
+    d.integerDigits += 2;
+    d.fractionDigits -= 2;
 }
 
-// Keeps `decimals` fraction digits, an exact half away from zero.
-void roundHalfAwayFromZero(Decimal& d, std::size_t decimals) {
-    const bool roundUp = d.fraction.size() > decimals && d.fraction[decimals] >= '5';
-    d.fraction.resize(decimals, '0');
+// Keeps at most `decimals` fraction digits, an exact half away from zero.
+void roundHalfAwayFromZero(Decimal& d, int decimals) {
+    if (d.fractionDigits <= decimals) {
+        return;
+    }
+    char* digits = d.digits();
+    const bool roundUp = digits[d.integerDigits + decimals] >= '5';
+    d.fractionDigits = decimals;
     if (!roundUp) {
         return;
     }
-    std::string digits = d.integer + d.fraction;
-    int i = int(digits.size()) - 1;
+    int i = d.integerDigits + decimals - 1;
     while (i >= 0 && digits[i] == '9') {
         digits[i--] = '0';
     }
-    if (i < 0) {
-        digits.insert(0, 1, '1');
-    } else {
+    if (i >= 0) {
         ++digits[i];
+        return;
     }
-    d.integer = digits.substr(0, digits.size() - decimals);
-    d.fraction = digits.substr(digits.size() - decimals);
+    --d.begin;
+    d.digits()[0] = '1';
+    ++d.integerDigits;
 }
 
 bool isZero(const Decimal& d) {
-    return d.integer.find_first_not_of('0') == std::string::npos &&
-           d.fraction.find_first_not_of('0') == std::string::npos;
+    const char* digits = d.digits();
+    return std::all_of(digits, digits + d.integerDigits + d.fractionDigits,
+                       [](char c) { return c == '0'; });
 }
 
-std::string groupThousands(const std::string& digits) {
-    std::string grouped;
-    const std::size_t n = digits.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) {
-            grouped += ',';
+// What a display pattern asks for.
+struct PatternShape {
+    bool period = false;
+    bool percent = false;
+    bool grouped = false;        // a comma before the period
+    bool fixedDecimals = false;  // a 0 after the period: trailing zeros stay
+    int decimals = 0;            // # and 0 after the period
+    int minimumIntegerDigits = 0;
+};
+
+PatternShape shapeOf(QAnyStringView pattern) {
+    PatternShape shape;
+    pattern.visit([&shape](auto view) {
+        for (const auto c : view) {
+            const char32_t code = QChar(c).unicode();
+            if (code == u'.' && !shape.period) {
+                shape.period = true;
+            } else if (code == u'%') {
+                shape.percent = true;
+            } else if (shape.period && (code == u'#' || code == u'0')) {
+                ++shape.decimals;
+                shape.fixedDecimals = shape.fixedDecimals || code == u'0';
+            } else if (!shape.period && code == u'0') {
+                ++shape.minimumIntegerDigits;
+            } else if (!shape.period && code == u',') {
+                shape.grouped = true;
+            }
         }
-        grouped += digits[i];
-    }
-    return grouped;
+    });
+    return shape;
 }
 
-QString formatDecimal(Decimal d, const QString& pattern) {
-    const qsizetype period = pattern.indexOf(u'.');
-    const QString left = period < 0 ? pattern : pattern.left(period);
-    const QString right = period < 0 ? QString() : pattern.mid(period + 1);
-    const bool percent = pattern.contains(u'%');
-    const std::size_t decimals = right.count(u'#') + right.count(u'0');
-    const bool fixedDecimals = right.contains(u'0');
-    const auto minimumIntegerDigits = std::size_t(left.count(u'0'));
-
-    if (percent) {
-        shiftForPercent(d);
+// The formatted figure, laid out but not yet written: its parts and its length.
+class Figure {
+public:
+    Figure(Decimal& d, const PatternShape& shape) : m_decimal(d), m_shape(shape) {
+        if (shape.percent) {
+            shiftForPercent(d);
+        }
+        roundHalfAwayFromZero(d, shape.decimals);
+        if (isZero(d)) {
+            d.negative = false;
+            if (!shape.period && shape.minimumIntegerDigits == 0) {
+                return;  // an empty text
+            }
+        }
+        const char* digits = d.digits();
+        int leading = 0;
+        while (leading < d.integerDigits && digits[leading] == '0') {
+            ++leading;
+        }
+        m_significant = d.integerDigits - leading;
+        m_firstSignificant = leading;
+        m_integer = std::max(m_significant, shape.minimumIntegerDigits);
+        m_commas = shape.grouped && m_integer > 0 ? (m_integer - 1) / 3 : 0;
+        if (shape.fixedDecimals) {
+            m_fraction = shape.decimals;
+        } else {
+            const char* fraction = digits + d.integerDigits;
+            m_fraction = d.fractionDigits;
+            while (m_fraction > 0 && fraction[m_fraction - 1] == '0') {
+                --m_fraction;
+            }
+        }
+        m_length = (d.negative ? 1 : 0) + m_integer + m_commas +
+                   (shape.period ? 1 + m_fraction : 0) + (shape.percent ? 1 : 0);
     }
-    roundHalfAwayFromZero(d, decimals);
-    if (isZero(d)) {
-        d.negative = false;
-        if (period < 0 && minimumIntegerDigits == 0) {
-            return QString();
+
+    int length() const { return m_length; }
+
+    // Writes the first `limit` characters of the figure at `out`.
+    void write(QChar* out, int limit) const {
+        int written = 0;
+        auto put = [&](char16_t c) {
+            if (written < limit) {
+                out[written++] = QChar(c);
+            }
+        };
+        if (m_length == 0) {
+            return;
+        }
+        if (m_decimal.negative) {
+            put(u'-');
+        }
+        const char* digits = m_decimal.digits();
+        const int padding = m_integer - m_significant;
+        for (int i = 0; i < m_integer && written < limit; ++i) {
+            if (m_commas > 0 && i > 0 && (m_integer - i) % 3 == 0) {
+                put(u',');
+            }
+            put(i < padding ? u'0' : char16_t(digits[m_firstSignificant + i - padding]));
+        }
+        if (m_shape.period) {
+            put(u'.');
+            const char* fraction = digits + m_decimal.integerDigits;
+            for (int i = 0; i < m_fraction && written < limit; ++i) {
+                put(i < m_decimal.fractionDigits ? char16_t(fraction[i]) : u'0');
+            }
+        }
+        if (m_shape.percent) {
+            put(u'%');
         }
     }
 
-    std::string integer =
-        d.integer.substr(std::min(d.integer.find_first_not_of('0'), d.integer.size()));
-    if (integer.size() < minimumIntegerDigits) {
-        integer.insert(0, minimumIntegerDigits - integer.size(), '0');
-    }
-    if (left.contains(u',')) {
-        integer = groupThousands(integer);
-    }
-    std::string fraction = d.fraction;
-    if (!fixedDecimals) {
-        fraction.erase(fraction.find_last_not_of('0') + 1);
-    }
+private:
+    const Decimal& m_decimal;
+    const PatternShape& m_shape;
+    int m_significant = 0;       // integer digits after the leading zeros
+    int m_firstSignificant = 0;  // where they start
+    int m_integer = 0;           // integer digits shown, minimum zeros included
+    int m_commas = 0;
+    int m_fraction = 0;  // fraction digits shown
+    int m_length = 0;
+};
 
-    std::string text = d.negative ? "-" : "";
-    text += integer;
-    if (period >= 0) {
-        text += '.' + fraction;
+QString textOf(const Figure& figure) {
+    QString text(figure.length(), Qt::Uninitialized);
+    figure.write(text.data(), figure.length());
+    return text;
+}
+
+// Appends the figure right-aligned in `width` characters, cut to its leftmost `width`.
+void appendField(QString& report, const Figure& figure, int width) {
+    if (width <= 0) {
+        return;
     }
-    if (percent) {
-        text += '%';
-    }
-    return QString::fromStdString(text);
+    const qsizetype at = report.size();
+    report.resize(at + width);
+    QChar* out = report.data() + at;
+    const int blanks = std::max(width - figure.length(), 0);
+    std::fill(out, out + blanks, QChar(u' '));
+    figure.write(out + blanks, width - blanks);
+}
+
+template <typename Number>
+QString formatNumber(Number value, QAnyStringView pattern) {
+    Decimal d;
+    decimalOf(value, d);
+    const PatternShape shape = shapeOf(pattern);
+    return textOf(Figure(d, shape));
+}
+
+template <typename Number>
+void appendNumberField(QString& report, Number value, QAnyStringView pattern, int width) {
+    Decimal d;
+    decimalOf(value, d);
+    const PatternShape shape = shapeOf(pattern);
+    appendField(report, Figure(d, shape), width);
 }
 
 }  // namespace
@@ -176,26 +296,28 @@ double ReadNumber(const QString& text) {
     return value;
 }
 
-QString FormatPattern(Money value, const QString& pattern) {
-    return formatDecimal(decimalOf(value), pattern);
+QString FormatPattern(Money value, QAnyStringView pattern) {
+    return formatNumber(value, pattern);
 }
 
-QString FormatPattern(double value, const QString& pattern) {
-    return formatDecimal(decimalOf(value), pattern);
+QString FormatPattern(double value, QAnyStringView pattern) {
+    return formatNumber(value, pattern);
 }
 
-QString FormatPattern(int value, const QString& pattern) {
-    return formatDecimal(decimalOf(Money::fromInteger(value)), pattern);
+QString FormatPattern(int value, QAnyStringView pattern) {
+    return formatNumber(Money::fromInteger(value), pattern);
 }
 
-QString FormatPattern(const QString& text, const QString& pattern) {
+QString FormatPattern(const QString& text, QAnyStringView pattern) {
     if (pattern.isEmpty()) {
         return text;
     }
     return FormatPattern(ReadNumber(text), pattern);
 }
 
-QString shortDateFormat(const QLocale& locale) {
+namespace {
+
+QString widenedShortDateFormat(const QLocale& locale) {
     QString format = locale.dateFormat(QLocale::ShortFormat);
     const qsizetype first = format.indexOf(u'y');
     if (first < 0) {
@@ -216,26 +338,58 @@ QString shortDateFormat(const QLocale& locale) {
     return format;
 }
 
-QString FormatPattern(const QDate& date, const QString& pattern, const QLocale& locale) {
-    Q_UNUSED(pattern);  // "Short Date" is the only date pattern
-    // A listing writes hundreds of dates in one locale; its form is worked out once.
-    static QLocale formLocale;
-    static QString form;
-    if (form.isEmpty() || !(locale == formLocale)) {
-        formLocale = locale;
-        form = shortDateFormat(locale);
+}  // namespace
+
+QString shortDateFormat(const QLocale& locale) {
+    // Asked once for every date of a listing, nearly always for the same locale; only the one
+    // interface thread formats.
+    static QLocale lastLocale;
+    static QString lastFormat;
+    if (lastFormat.isEmpty() || locale != lastLocale) {
+        lastFormat = widenedShortDateFormat(locale);
+        lastLocale = locale;
     }
-    return locale.toString(date, form);
+    return lastFormat;
+}
+
+QString FormatPattern(const QDate& date, QAnyStringView pattern, const QLocale& locale) {
+    Q_UNUSED(pattern);  // "Short Date" is the only date pattern
+    return locale.toString(date, shortDateFormat(locale));
 }
 
 QString RSetField(const QString& text, int width) {
+    QString field;
+    appendRSetField(field, text, width);
+    return field;
+}
+
+void appendRSetField(QString& report, QStringView text, int width) {
     if (width <= 0) {
-        return QString();
+        return;
     }
-    if (text.size() >= width) {
-        return text.left(width);
-    }
-    return QString(width - text.size(), u' ') + text;
+    const qsizetype at = report.size();
+    const qsizetype blanks = std::max<qsizetype>(width - text.size(), 0);
+    report.resize(at + width);
+    QChar* out = report.data() + at;
+    std::fill(out, out + blanks, QChar(u' '));
+    std::copy_n(text.data(), width - blanks, out + blanks);
+}
+
+void appendReportField(QString& report, Money value, QAnyStringView pattern, int width) {
+    appendNumberField(report, value, pattern, width);
+}
+
+void appendReportField(QString& report, double value, QAnyStringView pattern, int width) {
+    appendNumberField(report, value, pattern, width);
+}
+
+void appendReportField(QString& report, int value, QAnyStringView pattern, int width) {
+    appendNumberField(report, Money::fromInteger(value), pattern, width);
+}
+
+void appendReportField(QString& report, const QDate& date, QAnyStringView pattern, int width,
+                       const QLocale& locale) {
+    appendRSetField(report, FormatPattern(date, pattern, locale), width);
 }
 
 QString labelNumber(qint64 number) {

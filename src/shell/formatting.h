@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QDate>
 #include <QLocale>
 #include <QString>
@@ -14,13 +15,13 @@ double ReadNumber(const QString& text);
 
 // Formats a number with a display pattern such as "####,,###.00", "###.000%" or "##".
 // The period and the comma are always the separators shown.
-QString FormatPattern(Money value, const QString& pattern);
-QString FormatPattern(double value, const QString& pattern);
-QString FormatPattern(int value, const QString& pattern);
+QString FormatPattern(Money value, QAnyStringView pattern);
+QString FormatPattern(double value, QAnyStringView pattern);
+QString FormatPattern(int value, QAnyStringView pattern);
 // A text with an empty pattern comes back unchanged.
-QString FormatPattern(const QString& text, const QString& pattern);
+QString FormatPattern(const QString& text, QAnyStringView pattern);
 // "Short Date": the locale's short form, always with a four-digit year.
-QString FormatPattern(const QDate& date, const QString& pattern, const QLocale& locale = QLocale());
+QString FormatPattern(const QDate& date, QAnyStringView pattern, const QLocale& locale = QLocale());
 
 // The locale's short date format with the year widened to four digits.
 QString shortDateFormat(const QLocale& locale = QLocale());
@@ -28,14 +29,29 @@ QString shortDateFormat(const QLocale& locale = QLocale());
 // Exactly `width` characters: padded with blanks on the left, or cut to the leftmost `width`.
 QString RSetField(const QString& text, int width);
 
-// One column of a report line: `value` in `pattern`, right-aligned in `width` characters.
+// RSetField(text, width) appended to `report`.
+void appendRSetField(QString& report, QStringView text, int width);
+
+// One column of a report line, `value` in `pattern` right-aligned in `width` characters, appended
+// to the report being built: the figure goes straight into the report's buffer.
+void appendReportField(QString& report, Money value, QAnyStringView pattern, int width);
+void appendReportField(QString& report, double value, QAnyStringView pattern, int width);
+void appendReportField(QString& report, int value, QAnyStringView pattern, int width);
+void appendReportField(QString& report, const QDate& date, QAnyStringView pattern, int width,
+                       const QLocale& locale);
+
+// The same column as a text of its own.
 template <typename Value>
-QString reportField(const Value& value, const QString& pattern, int width) {
-    return RSetField(FormatPattern(value, pattern), width);
+QString reportField(const Value& value, QAnyStringView pattern, int width) {
+    QString field;
+    appendReportField(field, value, pattern, width);
+    return field;
 }
-inline QString reportField(const QDate& date, const QString& pattern, int width,
+inline QString reportField(const QDate& date, QAnyStringView pattern, int width,
                            const QLocale& locale) {
-    return RSetField(FormatPattern(date, pattern, locale), width);
+    QString field;
+    appendReportField(field, date, pattern, width, locale);
+    return field;
 }
 
 // A count joined to a label: a leading blank for a number that is not negative.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -34,6 +35,25 @@ Wide divideHalfEven(Wide value, Wide divisor) {
     return quotient;
 }
 
+// The rounding of fromDouble without the decimal text, when the product with 10,000 is far enough
+// from a half for the text's rounding to be certain: the shortest decimal form lies within half
+// a unit in the last place of the value, and the product adds at most another half, so both
+// stay within |x| * 2^-52 of the product x. Nothing when the rounding is not certain.
+std::optional<Money> roundedFarFromHalf(double value) {
+    constexpr double Largest = 1e11;  // the product stays below 2^50, its fraction exact
+    if (std::fabs(value) >= Largest) {
+        return std::nullopt;
+    }
+    const double units = value * Money::Scale;
+    const double whole = std::floor(units);
+    const double fraction = units - whole;
+    const double margin = std::fabs(units) * 0x1p-48 + 0x1p-40;  // well beyond the bound
+    if (std::fabs(fraction - 0.5) <= margin) {
+        return std::nullopt;
+    }
+    return Money::fromRaw(std::int64_t(whole) + (fraction > 0.5 ? 1 : 0));
+}
+
 }  // namespace
 
 Money Money::fromInteger(std::int64_t whole) {
@@ -48,6 +68,9 @@ Money Money::fromDouble(double value) {
     }
     if (std::fabs(value) < 1e-5) {
         return Money();  // far below half a ten-thousandth; spares a very long fixed form
+    }
+    if (const std::optional<Money> rounded = roundedFarFromHalf(value)) {
+        return *rounded;
     }
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSharedData>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -21,17 +22,22 @@ struct DialogHandOver {
     QStringList messageDetails;       // what the program's own messages name: a count, a path...
 };
 
-// Two-dimensional Money table with fixed bounds, indexed [row][column].
+// Two-dimensional Money table with fixed bounds, indexed [row][column]. Copies share their cells
+// until one of them is written, so keeping a table to go back to costs nothing.
 class MoneyTable {
 public:
-    MoneyTable(int rows, int columns) : m_columns(columns), m_cells(rows * columns) {}
-    Money& at(int row, int column) { return m_cells.at(row * m_columns + column); }
-    Money at(int row, int column) const { return m_cells.at(row * m_columns + column); }
-    int rowCount() const { return int(m_cells.size()) / m_columns; }
+    MoneyTable(int rows, int columns) : m_columns(columns), m_cells(new Cells(rows * columns)) {}
+    Money& at(int row, int column) { return m_cells->values.at(row * m_columns + column); }
+    Money at(int row, int column) const { return m_cells->values.at(row * m_columns + column); }
+    int rowCount() const { return int(m_cells->values.size()) / m_columns; }
 
 private:
+    struct Cells : QSharedData {
+        explicit Cells(int count) : values(count) {}
+        std::vector<Money> values;
+    };
     int m_columns;
-    std::vector<Money> m_cells;
+    QSharedDataPointer<Cells> m_cells;
 };
 
 // The input box in focus; only one box has the focus at a time.

@@ -141,7 +141,8 @@ void CalculatorFrame::emptyReportOnFirstKey(const QList<InputField*>& boxes) {
 
 void CalculatorFrame::runTrapped(const std::function<CalculationOutcome()>& action) {
     // A failure leaves the state as it was before the action, so nothing half-built remains to
-    // be shown or to fail again.
+    // be shown or to fail again. The copy shares the tables and texts until the action writes
+    // them, so keeping it costs next to nothing.
     WorkWindowState& work = programState().work;
     const WorkWindowState before = work;
     const ChartHandOver chartBefore = programState().chart;

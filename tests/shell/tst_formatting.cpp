@@ -14,6 +14,8 @@ private Q_SLOTS:
     void formatMoneyIsExact();
     void rsetField_data();
     void rsetField();
+    void appendReportField_data();
+    void appendReportField();
     void labelNumber();
     void shortDateHasFourDigitYear_data();
     void shortDateHasFourDigitYear();
@@ -174,6 +176,46 @@ void TestFormatting::rsetField() {
     QFETCH(int, width);
     QFETCH(QString, field);
     QCOMPARE(RSetField(text, width), field);
+}
+
+void TestFormatting::appendReportField_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("padded") << 1234.5 << "####,,###.00" << 14 << "      1,234.50";
+    QTest::newRow("exact width") << 1234.5 << "####,,###.00" << 8 << "1,234.50";
+    QTest::newRow("cut on the right") << 1234567.0 << "####,,###.00" << 7 << "1,234,5";
+    QTest::newRow("cut in the fraction") << -12.345 << "###.000%" << 6 << "-1234.";
+    QTest::newRow("empty figure") << 0.0 << "####" << 6 << "      ";
+    QTest::newRow("percent") << 0.148698 << "###.000%" << 9 << "  14.870%";
+    QTest::newRow("width 0") << 5.0 << "##" << 0 << "";
+    QTest::newRow("carry to a new digit") << 999.995 << "####,,###.00" << 9 << " 1,000.00";
+}
+
+void TestFormatting::appendReportField() {
+    QFETCH(double, value);
+    QFETCH(QString, pattern);
+    QFETCH(int, width);
+    QFETCH(QString, field);
+    // The same field from a double, from Money (where exact) and from a whole number, each after
+    // text already in the report.
+    QString report = "Year";
+    ::appendReportField(report, value, pattern, width);
+    QCOMPARE(report, "Year" + field);
+    QCOMPARE(reportField(value, pattern, width), field);
+    const Money money = Money::fromDouble(value);
+    if (money.toDouble() == value) {
+        report = "Tot";
+        ::appendReportField(report, money, pattern, width);
+        QCOMPARE(report, "Tot" + field);
+    }
+    if (double(int(value)) == value) {
+        QCOMPARE(reportField(int(value), pattern, width), field);
+    }
+    report = "x";
+    appendRSetField(report, FormatPattern(value, pattern), width);
+    QCOMPARE(report, "x" + field);
 }
 
 void TestFormatting::labelNumber() {

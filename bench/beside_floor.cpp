@@ -1,0 +1,71 @@
+#include "beside_floor.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+
+FloorBox::FloorBox(const QPlainTextEdit& like) : m_box(std::make_unique<QPlainTextEdit>()) {
+    m_box->setReadOnly(true);
+    m_box->setFont(like.font());
+    m_box->setLineWrapMode(like.lineWrapMode());
+    m_box->setHorizontalScrollBarPolicy(like.horizontalScrollBarPolicy());
+    m_box->setVerticalScrollBarPolicy(like.verticalScrollBarPolicy());
+    m_box->setFixedSize(like.size());
+    m_box->show();
+    // Offscreen windows are exposed at once; the first show paints as any other would.
+    (void)QTest::qWaitForWindowExposed(m_box.get());
+}
+
+void FloorBox::show(const QString& text) {
+    m_box->setPlainText(text);
+    m_box->viewport()->repaint();
+}
+
+double medianOf(std::vector<double>& times) {
+    std::sort(times.begin(), times.end());
+    const std::size_t middle = times.size() / 2;
+    return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+}
+
+BesideFloor timeBesideFloor(int runs, const std::function<void()>& action,
+                            const std::function<void()>& floor) {
+    auto timeOnce = [](const std::function<void()>& run) {
+        QElapsedTimer clock;
+        clock.start();
+        run();
+        return double(clock.nsecsElapsed()) / 1e6;
+    };
+    std::vector<double> actionTimes, floorTimes;
+    for (int i = 0; i < runs; ++i) {
+        actionTimes.push_back(timeOnce(action));
+        floorTimes.push_back(timeOnce(floor));
+    }
+    return {medianOf(actionTimes), medianOf(floorTimes)};
+}
+
+bool printBesideFloor(const char* what, const BesideFloor& timing, double limit) {
+    if (timing.actionMs < 0) {
+        std::printf("%-48s FAILED\n", what);
+        return false;
+    }
+    const bool withinLimit = timing.ratio() <= limit;
+    std::printf("%-48s %8.3f ms, floor %8.3f ms, ratio %5.2f%s\n", what, timing.actionMs,
+                timing.floorMs, timing.ratio(), withinLimit ? "" : "  ABOVE THE LIMIT");
+    std::fflush(stdout);
+    return withinLimit;
+}
+
+int runsArgument(const QStringList& arguments, int fallback) {
+    if (const qsizetype at = arguments.indexOf("--runs"); at >= 0 && at + 1 < arguments.size()) {
+        return std::max(1, arguments.at(at + 1).toInt());
+    }
+    return fallback;
+}
+
+QString onlyArgument(const QStringList& arguments) {
+    if (const qsizetype at = arguments.indexOf("--only"); at >= 0 && at + 1 < arguments.size()) {
+        return arguments.at(at + 1);
+    }
+    return QString();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// Times a user action beside its floor, measured in the same run: the same text put into a plain
+// read-only box of the report box's font and size and painted. The two alternate run by run, so a
+// machine busy with other work slows both alike; the medians and their ratio are what count.
+
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+// The report box's ratio limit: an action may cost at most this much more than showing its text.
+constexpr double RatioLimit = 1.5;
+
+struct BesideFloor {
+    double actionMs = -1;  // median of the action's runs, negative when it failed
+    double floorMs = -1;   // median of the floor's runs
+    double ratio() const { return actionMs / floorMs; }
+};
+
+// A plain read-only text box in its own window with the font, size and line wrapping of `like`.
+class FloorBox {
+public:
+    explicit FloorBox(const QPlainTextEdit& like);
+    // Puts `text` into the box and paints it, as a report box shows a new report.
+    void show(const QString& text);
+
+private:
+    std::unique_ptr<QPlainTextEdit> m_box;
+};
+
+// Runs `action` and `floor` `runs` times each, alternately, and gives their medians.
+BesideFloor timeBesideFloor(int runs, const std::function<void()>& action,
+                            const std::function<void()>& floor);
+
+// Prints one line: the two medians and their ratio. False when the ratio is above `limit` or the
+// action failed.
+bool printBesideFloor(const char* what, const BesideFloor& timing, double limit = RatioLimit);
+
+// The number of runs: `--runs N` on the command line, or `fallback`.
+int runsArgument(const QStringList& arguments, int fallback);
+
+// `--only TEXT` on the command line, or an empty text, which every case name contains.
+QString onlyArgument(const QStringList& arguments);
+
+// Milliseconds of the median of `times` (which it sorts).
+double medianOf(std::vector<double>& times);
