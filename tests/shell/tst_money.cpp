@@ -35,6 +35,13 @@ void TestMoney::fromDoubleRoundsHalfToEven_data() {
     QTest::newRow("0.1 + 0.2 reads as 0.3") << (0.1 + 0.2) << qint64(3000);
     QTest::newRow("tiny") << 1e-300 << qint64(0);
     QTest::newRow("largest exact") << 922337203685477.0 << qint64(9223372036854770000);
+    // Ties whose binary value lies just above or below the half: the decimal form decides.
+    QTest::newRow("1.00005, binary above the tie") << 1.00005 << qint64(10000);
+    QTest::newRow("2.00015, binary above the tie") << 2.00015 << qint64(20002);
+    QTest::newRow("-1234.56785, binary below the tie") << -1234.56785 << qint64(-12345678);
+    QTest::newRow("12345.67895 to even") << 12345.67895 << qint64(123456790);
+    QTest::newRow("far from a half, negative") << -2.71828 << qint64(-27183);
+    QTest::newRow("beyond the quick rounding") << 99999999999.99995 << qint64(1000000000000000);
 }
 
 void TestMoney::fromDoubleRoundsHalfToEven() {
