@@ -3,9 +3,9 @@
 // read-only box of Results' font and size and painted, alternately in the same run (offscreen
 // unless QT_QPA_PLATFORM says otherwise). Also the Invested growth calculation with its report
 // text alone, and the mortgage's live solve on leaving a box beside the same figures put into
-// plain read-only boxes. `--runs N` sets the number of runs of each (default 300), `--only TEXT` runs only
-// the cases whose name contains TEXT. Prints the medians and their ratio; fails when a click costs
-// more than 1.5 times its floor.
+// plain read-only boxes. `--runs N` sets the number of runs of each (default 300), `--only TEXT`
+// runs only the cases whose name contains TEXT. Prints the medians and their ratio; fails when a
+// click costs more than 1.5 times its floor.
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +23,7 @@
 #include "beside_floor.h"
 #include "calculators/invested_growth.h"
 #include "state/program_state.h"
+#include "workspace/input_field.h"
 #include "workspace/tq_invest.h"
 
 namespace {
@@ -127,7 +128,7 @@ BesideFloor timeClick(int runs, const ClickCase& click) {
     const QString text = shownText(*results);
     FloorBox floor(*results);
     const BesideFloor timing = timeBesideFloor(
-        runs, [&] { clickAndPaint(calculate, results); }, [&] { floor.show(text); });
+        runs, [&](int) { clickAndPaint(calculate, results); }, [&](int) { floor.show(text); });
     if (results->document()->blockCount() != click.reportLines || shownText(*results) != text) {
         std::printf("%s: Calculate did not show the whole report\n", click.what);
         return {};
@@ -135,16 +136,30 @@ BesideFloor timeClick(int runs, const ClickCase& click) {
     return timing;
 }
 
-// Plain read-only boxes, one for each of `shown`, with its font and size, in a window of their own.
+// Plain boxes, one of the same kind for each of `shown`: a read-only line box for a line box, a
+// label with the same frame and text settings for a label; each with its font and width, laid out
+// in a window of their own.
 class FloorFigures {
 public:
     explicit FloorFigures(const QList<QWidget*>& shown) {
         auto* layout = new QVBoxLayout(&m_window);
-        for (const QWidget* like : shown) {
-            auto* box = new QLineEdit(&m_window);
-            box->setReadOnly(true);
+        for (QWidget* like : shown) {
+            QWidget* box = nullptr;
+            if (qobject_cast<QLineEdit*>(like) != nullptr) {
+                auto* line = new QLineEdit(&m_window);
+                line->setReadOnly(true);
+                box = line;
+            } else {
+                const auto* shownLabel = qobject_cast<QLabel*>(like);
+                auto* label = new QLabel(&m_window);
+                label->setFrameStyle(shownLabel->frameStyle());
+                label->setAlignment(shownLabel->alignment());
+                label->setTextFormat(shownLabel->textFormat());
+                label->setTextInteractionFlags(shownLabel->textInteractionFlags());
+                box = label;
+            }
             box->setFont(like->font());
-            box->setFixedSize(like->size());
+            box->setMinimumWidth(like->width());
             layout->addWidget(box);
             m_boxes << box;
         }
@@ -152,59 +167,89 @@ public:
         (void)QTest::qWaitForWindowExposed(&m_window);
     }
     // Puts the texts into the boxes and paints them.
-    void show(const QStringList& texts) {
+    [[gnu::noinline]] void show(const QStringList& texts) {
         for (int i = 0; i < m_boxes.size(); ++i) {
-            m_boxes[i]->setText(texts.value(i));
-            m_boxes[i]->repaint();
+            if (auto* line = qobject_cast<QLineEdit*>(m_boxes[i])) {
+                line->setText(texts.value(i));
+            } else {
+                qobject_cast<QLabel*>(m_boxes[i])->setText(texts.value(i));
+            }
         }
+        paintPending();
     }
 
 private:
     QWidget m_window;
-    QList<QLineEdit*> m_boxes;
+    QList<QWidget*> m_boxes;
 };
 
-QString textOf(const QWidget* widget) {
-    if (const auto* box = qobject_cast<const QLineEdit*>(widget)) {
-        return box->text();
+QStringList textsOf(const QList<QWidget*>& widgets) {
+    QStringList texts;
+    for (const QWidget* widget : widgets) {
+        const auto* box = qobject_cast<const QLineEdit*>(widget);
+        texts << (box != nullptr ? box->text() : qobject_cast<const QLabel*>(widget)->text());
     }
-    return qobject_cast<const QLabel*>(widget)->text();
+    return texts;
 }
 
-// Leaving the edited term box: the store, the solving of both halves and the solved payment and
-// result labels repainted.
+// The box holds a typed figure not yet stored, as after the user's keys, and has the focus.
+void typeInto(QLineEdit* box, const QString& figure) {
+    box->setFocus();
+    box->setText(figure);
+    programState().inputBox.editedFlag = 1;
+    paintPending();
+}
+
+// Leaves the edited box for `next` and paints what that changed.
+[[gnu::noinline]] void leaveEditedBox(QWidget* next) {
+    next->setFocus();
+    paintPending();
+}
+
+// Leaving the term box after typing another term, 40 and 39 years by turns: the store, the
+// solving of both halves and the new payment and result labels painted, beside the same figures
+// put into plain boxes.
 BesideFloor timeMortgageLiveSolve(int runs) {
     TqInvest window;
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
+    window.activateWindow();  // focus moves, and so a box is left, only in the active window
+    if (!QTest::qWaitForWindowActive(&window)) {
         return {};
     }
     window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
     setMortgageFortyYearsWeekly(window);
-    auto* term = window.findChild<QLineEdit*>("MTInTerm");
+    auto* term = window.findChild<InputField*>("MTInTerm");
     auto* rate = window.findChild<QLineEdit*>("MTInRate");
-    QList<QWidget*> changedByLeaving = {window.findChild<QWidget*>("MTInMthPayment")};
+    // The term box rewrites its figure, the payment box shows the solved one.
+    QList<QWidget*> changedByLeaving = {term, window.findChild<QWidget*>("MTInMthPayment")};
     for (const char* name : {"MTTotalPmts", "MTNumPmts", "MTDaysInYear", "MTTotIntSaved",
                              "MTNumYrs", "MTPiPmt", "MTTotIntPaid"}) {
         changedByLeaving << window.findChild<QWidget*>(name);
     }
-    auto leaveAndPaint = [&] {
-        term->setFocus();
-        programState().inputBox.editedFlag = 1;  // as a typed key leaves it
-        rate->setFocus();
-        for (QWidget* changed : changedByLeaving) {
-            changed->repaint();
-        }
-    };
-    leaveAndPaint();
-    QStringList texts;
-    for (const QWidget* changed : changedByLeaving) {
-        texts << textOf(changed);
+    const QString terms[] = {"40", "39"};
+    QStringList shown[2];
+    for (int i : {0, 1}) {
+        typeInto(term, terms[i]);
+        leaveEditedBox(rate);
+        shown[i] = textsOf(changedByLeaving);
+    }
+    if (shown[0].value(1) != "      $585.46" || shown[0] == shown[1]) {
+        std::printf("Mortgage tables: leaving the term box did not solve the payment\n");
+        return {};
     }
     FloorFigures floor(changedByLeaving);
-    const BesideFloor timing = timeBesideFloor(runs, leaveAndPaint, [&] { floor.show(texts); });
-    if (window.findChild<QLineEdit*>("MTInMthPayment")->text() != "      $585.46") {
-        std::printf("Mortgage tables: leaving the term box did not solve the payment\n");
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        return {};
+    }
+    paintPending();  // the window painted active again, before the timing
+    int solved = 0;
+    QObject::connect(term, &InputField::figureStored, [&] { ++solved; });
+    const BesideFloor timing = timeBesideFloor(
+        runs, [&](int) { leaveEditedBox(rate); }, [&](int run) { floor.show(shown[run % 2]); },
+        [&](int run) { typeInto(term, terms[run % 2]); });
+    if (solved != runs || textsOf(changedByLeaving) != shown[(runs - 1) % 2]) {
+        std::printf("Mortgage tables: leaving the term box did not solve it each time\n");
         return {};
     }
     return timing;
@@ -229,7 +274,8 @@ BesideFloor timeCore(int runs) {
     }
     const QString text = calculate();
     FloorBox floor(*window.findChild<QPlainTextEdit*>("Results"));
-    return timeBesideFloor(runs, calculate, [&] { floor.show(text); });
+    return timeBesideFloor(
+        runs, [&](int) { calculate(); }, [&](int) { floor.show(text); });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "beside_floor.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <algorithm>
@@ -28,29 +29,37 @@ double medianOf(std::vector<double>& times) {
     return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
 }
 
-BesideFloor timeBesideFloor(int runs, const std::function<void()>& action,
-                            const std::function<void()>& floor) {
-    auto timeOnce = [](const std::function<void()>& run) {
+BesideFloor timeBesideFloor(int runs, const std::function<void(int run)>& action,
+                            const std::function<void(int run)>& floor,
+                            const std::function<void(int run)>& prepare) {
+    auto timeOnce = [](const std::function<void(int)>& step, int run) {
         QElapsedTimer clock;
         clock.start();
-        run();
+        step(run);
         return double(clock.nsecsElapsed()) / 1e6;
     };
     std::vector<double> actionTimes, floorTimes;
-    for (int i = 0; i < runs; ++i) {
-        actionTimes.push_back(timeOnce(action));
-        floorTimes.push_back(timeOnce(floor));
+    for (int run = 0; run < runs; ++run) {
+        if (prepare) {
+            prepare(run);
+        }
+        actionTimes.push_back(timeOnce(action, run));
+        floorTimes.push_back(timeOnce(floor, run));
     }
     return {medianOf(actionTimes), medianOf(floorTimes)};
 }
 
+void paintPending() {
+    QCoreApplication::sendPostedEvents();
+}
+
 bool printBesideFloor(const char* what, const BesideFloor& timing, double limit) {
     if (timing.actionMs < 0) {
-        std::printf("%-48s FAILED\n", what);
+        std::printf("%-56s FAILED\n", what);
         return false;
     }
     const bool withinLimit = timing.ratio() <= limit;
-    std::printf("%-48s %8.3f ms, floor %8.3f ms, ratio %5.2f%s\n", what, timing.actionMs,
+    std::printf("%-56s %8.3f ms, floor %8.3f ms, ratio %5.2f%s\n", what, timing.actionMs,
                 timing.floorMs, timing.ratio(), withinLimit ? "" : "  ABOVE THE LIMIT");
     std::fflush(stdout);
     return withinLimit;

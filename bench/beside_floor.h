@@ -29,9 +29,14 @@ private:
     std::unique_ptr<QPlainTextEdit> m_box;
 };
 
-// Runs `action` and `floor` `runs` times each, alternately, and gives their medians.
-BesideFloor timeBesideFloor(int runs, const std::function<void()>& action,
-                            const std::function<void()>& floor);
+// Runs `action` and `floor` `runs` times each, alternately, and gives their medians. `run` is the
+// number of the run, from 0; `prepare`, untimed, readies each run of the action.
+BesideFloor timeBesideFloor(int runs, const std::function<void(int run)>& action,
+                            const std::function<void(int run)>& floor,
+                            const std::function<void(int run)>& prepare = {});
+
+// Paints what is waiting to be painted, as the event loop would after the action.
+void paintPending();
 
 // Prints one line: the two medians and their ratio. False when the ratio is above `limit` or the
 // action failed.

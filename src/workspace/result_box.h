@@ -11,10 +11,21 @@ class ResultBox : public QLabel {
 public:
     ResultBox(const QString& objectName, BoxFormat format, QWidget* parent = nullptr);
 
-    void setFormat(BoxFormat format) { m_format = std::move(format); }
+    void setFormat(BoxFormat format);
     // Shows `value` as an input box of the same format would show it.
     void setValue(Money value);
 
+    // Sized for the widest figure of its format, as an input box is, so that a new figure needs
+    // no new layout of the window. A box without a field width is sized for its text.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    QSize formatSize() const;
+
     BoxFormat m_format;
+    mutable QSize m_formatSize;  // worked out when first asked, again after a change of look
 };

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -608,6 +609,18 @@ void TestInputField::resultBoxShowsFormat() {
     QCOMPARE(result.text(), shown);
     QCOMPARE(result.objectName(), "MTTotalPmts");
     QCOMPARE(programState().work.inputStore[1].toDouble(), 777.0);  // shown, never stored
+
+    // Sized for its format, not its figure: a new figure lays nothing out again, and the
+    // figure shown fits.
+    const QSize sized = result.sizeHint();
+    result.setValue(Money());
+    QCOMPARE(result.sizeHint(), sized);
+    QCOMPARE(result.minimumSizeHint(), sized);
+    result.setValue(Money::fromDouble(value));
+    QLabel plain(shown);
+    plain.setFrameStyle(result.frameStyle());
+    plain.setTextInteractionFlags(result.textInteractionFlags());
+    QVERIFY(sized.width() >= plain.sizeHint().width());
 }
 
 QTEST_MAIN(TestInputField)
