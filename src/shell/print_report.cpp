@@ -30,18 +30,45 @@ void setReportMargins(QPrinter& printer, qreal widestLinePoints) {
     printer.setPageLayout(layout);
 }
 
-qreal widestLinePoints(const QStringList& lines, const QFont& font, const QPrinter& printer) {
+qreal linePoints(const QString& line, const QFont& font, const QPrinter& printer) {
+    return QFontMetricsF(font, &printer).horizontalAdvance(line) * 72 / printer.resolution();
+}
+
+// The widest line in the report font; the face is fixed-pitch, so it stays the widest at any size.
+QString widestLine(const QStringList& lines, const QFont& font, const QPrinter& printer) {
     const QFontMetricsF metrics(font, &printer);
-    qreal widest = 0;
+    QString widest;
+    qreal widestAdvance = 0;
     for (const QString& line : lines) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+        const qreal advance = metrics.horizontalAdvance(line);
+        if (advance > widestAdvance) {
+            widest = line;
+            widestAdvance = advance;
+        }
     }
-    return widest * 72 / printer.resolution();
+    return widest;
+}
+
+// A printer whose borders leave less room than the widest line needs would lose that line's last
+// columns at the paper's edge; the font then gives way, by tenths of a point, until it fits.
+QFont fittedFont(QFont font, const QString& widest, const QPrinter& printer) {
+    const qreal room = printer.pageRect(QPrinter::Point).width();
+    const qreal needed = linePoints(widest, font, printer);
+    if (needed <= room) {
+        return font;
+    }
+    font.setPointSizeF(std::floor(font.pointSizeF() * room / needed * 10) / 10);
+    while (linePoints(widest, font, printer) > room && font.pointSizeF() > 1) {
+        font.setPointSizeF(font.pointSizeF() - 0.1);
+    }
+    return font;
 }
 
 // Two empty lines, then the report's lines, a page at a time, in the report font.
-bool drawReport(QPrinter& printer, const QString& report, const QFont& font) {
-    setReportMargins(printer, widestLinePoints(reportLines(report), font, printer));
+bool drawReport(QPrinter& printer, const QString& report, const QFont& reportFont) {
+    const QString widest = widestLine(reportLines(report), reportFont, printer);
+    setReportMargins(printer, linePoints(widest, reportFont, printer));
+    const QFont font = fittedFont(reportFont, widest, printer);
     QPainter painter;
     if (!painter.begin(&printer)) {
         return false;

@@ -112,8 +112,11 @@ QList<PrintedRow> rowsOf(const QList<PrintedPage>& pages) {
 }
 
 // Checks that the PDF holds every line of `printed` in its place: in Liberation Mono of
-// `pointSize`, columns at whole advances, lines at equal spacing, pages full, margins kept.
-void verifyPrintedPages(const PrintedPdf& pdf, const QString& printed, double pointSize) {
+// `pointSize`, columns at whole advances, lines at equal spacing, pages full, margins kept. On a
+// printer that cannot print within `border` points of the paper's edge, a line too wide for the
+// room between the borders is printed whole in a face just small enough for it.
+void verifyPrintedPages(const PrintedPdf& pdf, const QString& printed, double pointSize,
+                        double border = 0) {
     const QStringList lines = linesOf(printed);
     QStringList expectedWords, printedWords;
     for (const QString& line : lines) {
@@ -151,13 +154,31 @@ void verifyPrintedPages(const PrintedPdf& pdf, const QString& printed, double po
         for (const PrintedWord& word : row.words) {
             wordWidths += word.xMax - word.xMin;
             characters += word.text.size();
+        }
+    }
+    const double advance = wordWidths / characters;
+    const qsizetype widest =
+        std::max_element(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
+            return a.size() < b.size();
+        })->size();
+    const double room = pdf.pages()[0].width - 2 * border;
+    if (widest * AdvancePerPoint * pointSize <= room) {
+        QVERIFY2(std::abs(advance / (AdvancePerPoint * pointSize) - 1) < 0.01,
+                 qPrintable(QString("advance %1").arg(advance)));
+    } else {
+        // Within a few tenths of a point of the size that just fits.
+        const double fits = room / (widest * AdvancePerPoint);
+        QVERIFY2(
+            advance / AdvancePerPoint <= fits && advance / AdvancePerPoint > fits - 0.3,
+            qPrintable(QString("%1 points where %2 fit").arg(advance / AdvancePerPoint).arg(fits)));
+        pointSize = advance / AdvancePerPoint;
+    }
+    for (const PrintedRow& row : rows) {
+        for (const PrintedWord& word : row.words) {
             const double height = word.yMax - word.yMin;
             QVERIFY2(height > 0.8 * pointSize && height < 1.2 * pointSize, qPrintable(word.text));
         }
     }
-    const double advance = wordWidths / characters;
-    QVERIFY2(std::abs(advance / (AdvancePerPoint * pointSize) - 1) < 0.01,
-             qPrintable(QString("advance %1").arg(advance)));
 
     // Columns: every word starts at the left edge plus its column times one advance.
     const double leftEdge =
@@ -198,12 +219,13 @@ void verifyPrintedPages(const PrintedPdf& pdf, const QString& printed, double po
                  qPrintable(lines[lineOfRow[row]]));
     }
 
-    // Nothing clipped or at the paper's edge, and a full page leaves no more room at the bottom
-    // than at the top.
+    // Nothing clipped or at the paper's edge or on the printer's borders, and a full page leaves
+    // no more room at the bottom than at the top.
+    const double side = std::max(LeastSideMargin, border), end = std::max(LeastMargin, border);
     for (const PrintedPage& page : pdf.pages()) {
         for (const PrintedWord& word : page.words) {
-            QVERIFY2(word.xMin >= LeastSideMargin && word.xMax <= page.width - LeastSideMargin &&
-                         word.yMin >= LeastMargin && word.yMax <= page.height - LeastMargin,
+            QVERIFY2(word.xMin >= side && word.xMax <= page.width - side && word.yMin >= end &&
+                         word.yMax <= page.height - end,
                      qPrintable(word.text));
         }
         QVERIFY(page.height - (top + linesPerPage * lineSpacing) < top + lineSpacing);
@@ -261,11 +283,18 @@ void TestPrintReportCups::printsEveryLineInPlace_data() {
     QTest::addColumn<QString>("printVersion");
     QTest::addColumn<QString>("printed");
     QTest::addColumn<double>("pointSize");
+    QTest::addColumn<int>("border");
 
     const QString calculator = calculatorReport(), manager = managerReport();
-    QTest::newRow("calculator report, 11 points") << 1 << calculator << "" << calculator << 11.0;
+    QTest::newRow("calculator report, 11 points")
+        << 1 << calculator << "" << calculator << 11.0 << 0;
     QTest::newRow("manager's print version, 10 points") << 2 << "Screen version only\r\n"
-                                                        << manager << manager << 10.0;
+                                                        << manager << manager << 10.0 << 0;
+    QTest::newRow("calculator report, printer with borders")
+        << 1 << calculator << "" << calculator << 11.0 << 18;
+    // 96 columns of 10 points need more room than A4 leaves between such borders.
+    QTest::newRow("manager report, printer with borders")
+        << 2 << manager << "" << manager << 10.0 << 18;
 }
 
 void TestPrintReportCups::printsEveryLineInPlace() {
@@ -274,8 +303,9 @@ void TestPrintReportCups::printsEveryLineInPlace() {
     QFETCH(QString, printVersion);
     QFETCH(QString, printed);
     QFETCH(double, pointSize);
+    QFETCH(int, border);
 
-    QVERIFY2(m_server->start() && m_server->addDefaultPdfQueue(Queue),
+    QVERIFY2(m_server->start() && m_server->addDefaultPdfQueue(Queue, border),
              qPrintable(m_server->error()));
     programState().dialogs.dialogAnchor = std::int16_t(dialogAnchor);
     programState().work.reportTexts = {QString(), screenReport, printVersion, QString()};
@@ -296,7 +326,7 @@ void TestPrintReportCups::printsEveryLineInPlace() {
     PrintedPdf pdf;
     QVERIFY2(pdf.read(written.first()), qPrintable(pdf.error()));
 
-    verifyPrintedPages(pdf, printed, pointSize);
+    verifyPrintedPages(pdf, printed, pointSize, border);
 }
 
 bool TestPrintReportCups::makeTrouble(int trouble) {

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QThread>
 #include <csignal>
 
@@ -121,12 +122,47 @@ void PrivateCupsServer::stop() {
     }
 }
 
-bool PrivateCupsServer::addDefaultPdfQueue(const QString& queue) {
+QString PrivateCupsServer::borderedPpd(int border) {
+    QFile source(QStringLiteral(FENNIMAR_CUPS_PDF_PPD));
+    QFile target(m_directory + QString("/bordered-%1.ppd").arg(border));
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly)) {
+        m_error = "cannot write " + target.fileName() + " from " + source.fileName();
+        return QString();
+    }
+    // Each paper's printable area is "left bottom right top" in points, the whole paper here.
+    static const QRegularExpression wholePaper(
+        QStringLiteral("^(\\*ImageableArea [^:]+: )\"0 0 (\\d+) (\\d+)\"$"),
+        QRegularExpression::MultilineOption);
+    QString description = QString::fromLatin1(source.readAll());
+    QString bordered;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& area : wholePaper.globalMatch(description)) {
+        bordered += description.mid(copied, area.capturedStart() - copied) +
+                    QString("%1\"%2 %2 %3 %4\"")
+                        .arg(area.captured(1))
+                        .arg(border)
+                        .arg(area.captured(2).toInt() - border)
+                        .arg(area.captured(3).toInt() - border);
+        copied = area.capturedEnd();
+    }
+    bordered += description.mid(copied);
+    bordered.replace(QStringLiteral("*HWMargins: 0 0 0 0"),
+                     QString("*HWMargins: %1 %1 %1 %1").arg(border));
+    target.write(bordered.toLatin1());
+    return target.fileName();
+}
+
+bool PrivateCupsServer::addDefaultPdfQueue(const QString& queue, int border) {
+    const QString description =
+        border == 0 ? QStringLiteral(FENNIMAR_CUPS_PDF_PPD) : borderedPpd(border);
+    if (description.isEmpty()) {
+        return false;
+    }
     // pdftocairo renders the job's pages so that their text stays readable in the written PDF;
     // the job number in the file name keeps each job's file apart from earlier ones.
     const QStringList queueSettings = {"-p", queue,
                                        "-v", "cups-pdf:/",
-                                       "-P", QStringLiteral(FENNIMAR_CUPS_PDF_PPD),
+                                       "-P", description,
                                        "-o", "pdftops-renderer-default=pdftocairo",
                                        "-o", "Label-default=2",
                                        "-E"};

@@ -17,7 +17,9 @@ public:
 
     // Each returns false with a reason in error() when it fails or runs out of time.
     bool start();
-    bool addDefaultPdfQueue(const QString& queue);
+    // A PDF queue as the default printer; with a `border` (in points) on every side of every paper
+    // size that it cannot print on, as most printers have.
+    bool addDefaultPdfQueue(const QString& queue, int border = 0);
     bool removeQueue(const QString& queue);
     bool stopQueue(const QString& queue);
     // Leaves the queue enabled but refusing new jobs.
@@ -37,6 +39,8 @@ public:
 
 private:
     bool writeConfiguration();
+    // The PDF queue's description with that border; empty when it cannot be written.
+    QString borderedPpd(int border);
     bool runTool(const QString& program, const QStringList& arguments, QString* output = nullptr);
 
     QString m_directory;
