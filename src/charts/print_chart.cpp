@@ -1,14 +1,42 @@
 #include "charts/print_chart.h"
 
+#include <QBarCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
+#include <QScreen>
+#include <algorithm>
 
 #include "charts/chart_builder.h"
 #include "shell/print_job.h"
 
 namespace {
+
+// Names too long for the room under their bars stand on end, where they have more, since paper
+// cannot read a cut name out under the pointer as the window does.
+void standNamesOnEndWhenCut(QChart* chart) {
+    const QList<QAbstractAxis*> axes = chart->axes(Qt::Horizontal);
+    auto* names = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.constFirst());
+    if (names == nullptr || names->count() == 0 || names->labelsAngle() != 0) {
+        return;
+    }
+    chart->layout()->activate();
+    const QFontMetricsF metrics(names->labelsFont());
+    qreal widest = 0;
+    for (const QString& name : names->categories()) {
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+    }
+    // Qt cuts a name that leaves less than a few pixels between it and its neighbours.
+    if (widest + metrics.height() > chart->plotArea().width() / names->count()) {
+        names->setLabelsAngle(-90);
+        chart->layout()->invalidate();
+        chart->layout()->activate();
+    }
+}
 
 bool drawChart(QPrinter& printer, const ChartLayout& layout, const QString& currencySymbol,
                QSizeF shownSize, bool colour) {
@@ -16,14 +44,23 @@ bool drawChart(QPrinter& printer, const ChartLayout& layout, const QString& curr
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
 
-    // Laid out at the size shown, so that text and bars keep their proportions, then drawn as
-    // lines and text scaled onto the page rather than as an enlarged picture of the screen.
+    // Laid out in the proportions shown, but as large as the page is in the screen's pixels, so
+    // that its text prints at the size the screen shows and long fund names, which paper cannot
+    // read out under the pointer, have room to stand whole; then drawn as lines and text scaled
+    // onto the page rather than as an enlarged picture of the screen.
+    const qreal screenPixelsPerPoint = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 72;
+    QSizeF laidOut = shownSize.scaled(
+        printer.pageRect(QPrinter::Point).size() * screenPixelsPerPoint, Qt::KeepAspectRatio);
+    if (laidOut.width() < shownSize.width()) {
+        laidOut = shownSize;
+    }
     QGraphicsScene scene;
     QChart* chart =
         makeChart(layout, currencySymbol, colour ? ChartInk::PaperColour : ChartInk::PaperGrey);
     scene.addItem(chart);
-    chart->resize(shownSize);
-    const QRectF source(QPointF(0, 0), shownSize);
+    chart->resize(laidOut);
+    standNamesOnEndWhenCut(chart);
+    const QRectF source(QPointF(0, 0), laidOut);
     scene.setSceneRect(source);
 
     QPainter painter;

@@ -8,13 +8,16 @@
 #include <QTimer>
 #include <memory>
 
+#include "../manager/fund_fixtures.h"
 #include "../shell/cups/pdf_folder_claim.h"
 #include "../shell/cups/printed_pdf.h"
 #include "../shell/cups/private_cups_server.h"
 #include "../support/chart_window.h"
 #include "../support/controls.h"
 #include "../support/dialog_steps.h"
+#include "charts/chart_layout.h"
 #include "charts/tq_graph.h"
+#include "manager/current_value.h"
 #include "state/program_state.h"
 
 namespace {
@@ -68,6 +71,31 @@ void fillMortgageComparisons() {
         state.work.chartTable.at(r, 1) = Money::fromInteger(90000 + 5000 * r);
         state.work.chartTable.at(r, 2) = Money::fromInteger(60000 + 4000 * r);
     }
+}
+
+// Six funds with long names, each with a gain, valued as the Current value tab values them; the
+// chart shows their gains. Returns what the chart must print: its heading and the names, whole.
+QStringList fillFundGains() {
+    ProgramState& state = programState();
+    state = ProgramState();
+    const QStringList names = {"Harbor Light Growth Fund", "Kestrel Bond Income Fund",
+                               "Lumière Dividend Fund",    "Northwind Tech Index Fund",
+                               "Osprey Balanced Fund",     "Quillon Small Cap Fund"};
+    FundDatabase& database = fundDatabase();
+    database.reset();
+    addFunds(database, names);
+    for (int fund = 1; fund <= names.size(); ++fund) {
+        database.addRecord(
+            enteredRecord(fund, TransactionType::Bought, QDate(2020, 1, fund), 10, 100));
+        state.manager.fundValueTable.at(fund, FundValues::Price) = Money::fromInteger(10 + fund);
+    }
+    QString report;
+    if (calculateCurrentValues(database, state.manager.fundValueTable, state.chart, report) !=
+        Message::None) {
+        return {};
+    }
+    state.chart.chartSource = std::int16_t(ChartSourceKind::FundValues);
+    return QStringList{"Gain or Loss in dollars"} + names;
 }
 
 // What a page looks like drawn at a low resolution.
@@ -147,13 +175,24 @@ void TestPrintChartCups::initTestCase() {
 
 void TestPrintChartCups::printsTheChartAlone_data() {
     QTest::addColumn<bool>("colour");
-    QTest::newRow("in colour") << true;
-    QTest::newRow("in shades of grey") << false;
+    QTest::addColumn<bool>("funds");
+    QTest::newRow("in colour") << true << false;
+    QTest::newRow("in shades of grey") << false << false;
+    // Paper cannot read a cut name out under the pointer, as the window does.
+    QTest::newRow("long fund names, whole") << true << true;
 }
 
 void TestPrintChartCups::printsTheChartAlone() {
     QFETCH(bool, colour);
-    fillMortgageComparisons();
+    QFETCH(bool, funds);
+    QStringList expectedTexts = {"Total interest paid", "Conventional mortgage",
+                                 "Accelerated mortgage", "Comparison", "$120,000"};
+    if (funds) {
+        expectedTexts = fillFundGains();
+        QVERIFY(!expectedTexts.isEmpty());
+    } else {
+        fillMortgageComparisons();
+    }
     PdfFolderClaim pdfFolder;
     QVERIFY2(pdfFolder.claim(JobTimeoutMs), "another printing test holds the PDF folder");
     const PrintRun run = printFromChartWindow(&m_workWindow, {answer(true), answer(colour)});
@@ -173,8 +212,7 @@ void TestPrintChartCups::printsTheChartAlone() {
     QCOMPARE(pdf.pageCount(), 1);
     // The chart's texts as text, so drawn rather than pasted in as a picture; no buttons.
     const QString text = pdf.layoutText().simplified();
-    for (const QString& expected : QStringList{"Total interest paid", "Conventional mortgage",
-                                               "Accelerated mortgage", "Comparison", "$120,000"}) {
+    for (const QString& expected : expectedTexts) {
         QVERIFY2(text.contains(expected), qPrintable(expected + " missing from: " + text));
     }
     for (const QString& button : QStringList{"Exit", "Print"}) {
