@@ -70,6 +70,19 @@ bool printOnDefaultPrinter(const QPrinterInfo& printerInfo, const QPageLayout& p
     return job != 0 && !failedAtOnce(queue, job);
 }
 
+// The printer's paper and printable area, so a PDF instead has the pages it would print. Qt starts
+// a printer on A4 whatever it is set up for, so the paper it is set up for is asked for here.
+QPageLayout printerLayout(const QPrinterInfo& printerInfo) {
+    if (printerInfo.isNull()) {
+        return QPrinter(QPrinter::HighResolution).pageLayout();
+    }
+    QPrinter printer(printerInfo, QPrinter::HighResolution);
+    if (printerInfo.defaultPageSize().isValid()) {
+        printer.setPageSize(printerInfo.defaultPageSize());
+    }
+    return printer.pageLayout();
+}
+
 QString askPdfPath(QWidget* workWindow) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(folder).exists()) {
@@ -97,10 +110,7 @@ void printPages(QWidget* workWindow, const DrawPages& drawPages) {
     {
         BusyPointer busy;
         const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-        // The printer's paper and printable area, so a PDF instead has the pages it would print.
-        layout = printerInfo.isNull()
-                     ? QPrinter(QPrinter::HighResolution).pageLayout()
-                     : QPrinter(printerInfo, QPrinter::HighResolution).pageLayout();
+        layout = printerLayout(printerInfo);
         printed = printOnDefaultPrinter(printerInfo, layout, drawPages);
     }
     if (printed || !showMessageWithOffer(Message::CannotPrint, QStringLiteral("Save as &PDF..."),

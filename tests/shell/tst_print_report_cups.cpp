@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPageSize>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -284,17 +285,23 @@ void TestPrintReportCups::printsEveryLineInPlace_data() {
     QTest::addColumn<QString>("printed");
     QTest::addColumn<double>("pointSize");
     QTest::addColumn<int>("border");
+    QTest::addColumn<QString>("paper");
 
     const QString calculator = calculatorReport(), manager = managerReport();
     QTest::newRow("calculator report, 11 points")
-        << 1 << calculator << "" << calculator << 11.0 << 0;
+        << 1 << calculator << "" << calculator << 11.0 << 0 << "A4";
     QTest::newRow("manager's print version, 10 points") << 2 << "Screen version only\r\n"
-                                                        << manager << manager << 10.0 << 0;
+                                                        << manager << manager << 10.0 << 0 << "A4";
     QTest::newRow("calculator report, printer with borders")
-        << 1 << calculator << "" << calculator << 11.0 << 18;
+        << 1 << calculator << "" << calculator << 11.0 << 18 << "A4";
     // 96 columns of 10 points need more room than A4 leaves between such borders.
     QTest::newRow("manager report, printer with borders")
-        << 2 << manager << "" << manager << 10.0 << 18;
+        << 2 << manager << "" << manager << 10.0 << 18 << "A4";
+    // Not A4, the paper Qt starts a printer on.
+    QTest::newRow("calculator report, printer loaded with Letter")
+        << 1 << calculator << "" << calculator << 11.0 << 0 << "Letter";
+    QTest::newRow("manager report, printer loaded with Letter")
+        << 2 << manager << "" << manager << 10.0 << 18 << "Letter";
 }
 
 void TestPrintReportCups::printsEveryLineInPlace() {
@@ -304,8 +311,9 @@ void TestPrintReportCups::printsEveryLineInPlace() {
     QFETCH(QString, printed);
     QFETCH(double, pointSize);
     QFETCH(int, border);
+    QFETCH(QString, paper);
 
-    QVERIFY2(m_server->start() && m_server->addDefaultPdfQueue(Queue, border),
+    QVERIFY2(m_server->start() && m_server->addDefaultPdfQueue(Queue, border, paper),
              qPrintable(m_server->error()));
     programState().dialogs.dialogAnchor = std::int16_t(dialogAnchor);
     programState().work.reportTexts = {QString(), screenReport, printVersion, QString()};
@@ -326,6 +334,11 @@ void TestPrintReportCups::printsEveryLineInPlace() {
     PrintedPdf pdf;
     QVERIFY2(pdf.read(written.first()), qPrintable(pdf.error()));
 
+    const QSizeF paperSize =
+        QPageSize(paper == "Letter" ? QPageSize::Letter : QPageSize::A4).size(QPageSize::Point);
+    for (const PrintedPage& page : pdf.pages()) {
+        QCOMPARE(QSizeF(page.width, page.height), paperSize);
+    }
     verifyPrintedPages(pdf, printed, pointSize, border);
 }
 

@@ -152,7 +152,7 @@ QString PrivateCupsServer::borderedPpd(int border) {
     return target.fileName();
 }
 
-bool PrivateCupsServer::addDefaultPdfQueue(const QString& queue, int border) {
+bool PrivateCupsServer::addDefaultPdfQueue(const QString& queue, int border, const QString& paper) {
     const QString description =
         border == 0 ? QStringLiteral(FENNIMAR_CUPS_PDF_PPD) : borderedPpd(border);
     if (description.isEmpty()) {
@@ -165,6 +165,7 @@ bool PrivateCupsServer::addDefaultPdfQueue(const QString& queue, int border) {
                                        "-P", description,
                                        "-o", "pdftops-renderer-default=pdftocairo",
                                        "-o", "Label-default=2",
+                                       "-o", "PageSize=" + paper,
                                        "-E"};
     return runTool(QStringLiteral(FENNIMAR_LPADMIN), queueSettings) &&
            runTool(QStringLiteral(FENNIMAR_LPADMIN), {"-d", queue});

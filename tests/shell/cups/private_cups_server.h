@@ -17,9 +17,10 @@ public:
 
     // Each returns false with a reason in error() when it fails or runs out of time.
     bool start();
-    // A PDF queue as the default printer; with a `border` (in points) on every side of every paper
-    // size that it cannot print on, as most printers have.
-    bool addDefaultPdfQueue(const QString& queue, int border = 0);
+    // A PDF queue as the default printer, loaded with A4 or with `paper` (a page size name of the
+    // queue's description, such as "Letter"); with a `border` (in points) on every side of every
+    // paper size that it cannot print on, as most printers have.
+    bool addDefaultPdfQueue(const QString& queue, int border = 0, const QString& paper = "A4");
     bool removeQueue(const QString& queue);
     bool stopQueue(const QString& queue);
     // Leaves the queue enabled but refusing new jobs.
