@@ -10,6 +10,7 @@
 
 #include "manager/current_value_controller.h"
 #include "manager/manager_controls.h"
+#include "shell/button_widths.h"
 #include "workspace/input_field.h"
 
 namespace {
@@ -52,6 +53,7 @@ CurrentValuePage::CurrentValuePage(QWidget* parent) : QFrame(parent) {
     }
     buttons->addStretch();
     buttons->addWidget(c.exit);
+    matchButtonWidths({c.calculate, c.print, c.graph, c.help, c.exit});
 
     c.results = makeReportBox("CVResults", this);
     auto* layout = new QVBoxLayout(this);

@@ -14,6 +14,7 @@
 #include "manager/manager_controls.h"
 #include "manager/record_entry_controller.h"
 #include "manager/transaction_type.h"
+#include "shell/button_widths.h"
 #include "shell/dialogs.h"
 #include "shell/formatting.h"
 #include "shell/print_report.h"
@@ -142,6 +143,9 @@ QWidget* EntryPage::buildButtonRow() {
     buttons->addWidget(m_print);
     buttons->addWidget(m_help);
     buttons->addWidget(m_exit);
+    matchButtonWidths({m_controls.addRecord, m_controls.correctRecord, m_controls.deleteRecord,
+                       m_print, m_help, m_exit},
+                      {CloseHelpCaption});
     connect(m_print, &QPushButton::clicked, this, &EntryPage::print);
     connect(m_help, &QPushButton::clicked, this, &EntryPage::toggleHelp);
     return row;

@@ -2,12 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "shell/dialog_placement.h"
 #include "shell/input_events.h"
@@ -20,23 +17,15 @@ FundCurValInput::FundCurValInput(QWidget* workWindow)
     setObjectName("FundCurValInput");
     setWindowTitle("Input ");
 
-    auto* prompt = new QLabel(m_correcting ? QStringLiteral("Correct record number: ")
-                                           : QStringLiteral("Delete record number: "),
-                              this);
-    prompt->setObjectName("Label1");
-
     const LineInput input =
-        makeLineInput(this, {"CurVal", "Accept", "&OK", "NoAccept"},
+        makeLineInput(this,
+                      {"Label1",
+                       m_correcting ? QStringLiteral("Correct record number: ")
+                                    : QStringLiteral("Delete record number: "),
+                       "CurVal", "Accept", "&OK", "NoAccept"},
                       [](const QString& text) { programState().dialogs.dialogAnswer = text; });
     m_number = input.line;
     m_accept = input.accept;
-
-    auto* row = new QHBoxLayout;
-    row->addWidget(prompt);
-    row->addWidget(m_number);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addLayout(input.buttons);
     m_number->setFocus();
 }
 

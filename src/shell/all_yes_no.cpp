@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/button_widths.h"
 #include "shell/colours.h"
 #include "shell/dialog_placement.h"
 #include "shell/dialog_texts.h"
@@ -31,10 +32,13 @@ AllYesNo::AllYesNo(QWidget* workWindow) : QDialog(workWindow) {
         });
         return button;
     };
+    QPushButton* yes = answerButton("AllYes", "&Yes", 6);
+    QPushButton* no = answerButton("AllNo", "&No", 0);
+    matchButtonWidths({yes, no});
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(answerButton("AllYes", "&Yes", 6));
+    buttons->addWidget(yes);
     buttons->addStretch();
-    buttons->addWidget(answerButton("AllNo", "&No", 0));
+    buttons->addWidget(no);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(question, 1);
     layout->addLayout(buttons);

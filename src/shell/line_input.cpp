@@ -2,14 +2,32 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
+#include "shell/button_widths.h"
 #include "shell/colours.h"
+
+namespace {
+// A prompt may carry a run of blanks meant for a fixed-width form; shown as rich text the run
+// collapses to one blank and the prompt wraps at word ends like any other.
+QLabel* makePrompt(QDialog* dialog, const LineInputNames& names) {
+    auto* prompt = new QLabel(names.promptCaption.toHtmlEscaped(), dialog);
+    prompt->setObjectName(names.prompt);
+    prompt->setTextFormat(Qt::RichText);
+    prompt->setWordWrap(true);
+    prompt->setMargin(4);
+    paintLabel(prompt, ProgramColour::Help);
+    return prompt;
+}
+}  // namespace
 
 LineInput makeLineInput(QDialog* dialog, const LineInputNames& names,
                         std::function<void(const QString&)> accepted) {
     LineInput input;
+    input.prompt = makePrompt(dialog, names);
     input.line = new QLineEdit(dialog);
     input.line->setObjectName(names.line);
     input.line->installEventFilter(dialog);
@@ -25,10 +43,16 @@ LineInput makeLineInput(QDialog* dialog, const LineInputNames& names,
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), dialog);
     cancel->setObjectName(names.cancel);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    matchButtonWidths({input.accept, cancel});
 
-    input.buttons = new QHBoxLayout;
-    input.buttons->addWidget(input.accept);
-    input.buttons->addStretch();
-    input.buttons->addWidget(cancel);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(input.accept);
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    input.layout = new QVBoxLayout(dialog);
+    input.layout->addWidget(input.prompt);
+    input.layout->addWidget(input.line);
+    input.layout->addLayout(buttons);
+    dialog->resize(360, 150);
     return input;
 }

@@ -4,20 +4,23 @@
 #include <functional>
 
 class QDialog;
-class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
-// What the one-line input dialogs have in common: a green line that the dialog filters the keys
-// of, an accept button on the left and a cancel button on the right.
+// What the one-line input dialogs have in common, so that they look alike: a yellow prompt above
+// a green line that the dialog filters the keys of, then an accept button on the left and a
+// cancel button on the right.
 struct LineInput {
+    QLabel* prompt = nullptr;
     QLineEdit* line = nullptr;
     QPushButton* accept = nullptr;
-    QHBoxLayout* buttons = nullptr;  // for the dialog to place below the line
+    QVBoxLayout* layout = nullptr;  // the dialog's own: prompt, line, buttons
 };
 
 struct LineInputNames {
-    QString line, accept, acceptCaption, cancel;
+    QString prompt, promptCaption, line, accept, acceptCaption, cancel;
 };
 
 // Accept hands the line's text to `accepted` and closes the dialog; cancel rejects it.

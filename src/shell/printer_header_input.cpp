@@ -1,13 +1,11 @@
 #include "shell/printer_header_input.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/colours.h"
 #include "shell/dialog_placement.h"
 #include "shell/dialog_texts.h"
 #include "shell/input_events.h"
@@ -20,17 +18,12 @@ PrinterHeaderInput::PrinterHeaderInput(QWidget* workWindow, const QString& label
     setObjectName("PrinterHeaderInput");
     setWindowTitle("Input");
 
-    auto* prompt =
-        new QLabel(labelCaption.isEmpty() ? QStringLiteral(" Type in one line header information.")
-                                          : labelCaption,
-                   this);
-    prompt->setObjectName("FName");
-    prompt->setWordWrap(true);
-    paintLabel(prompt, ProgramColour::Help);
-
     const LineInput input = makeLineInput(
         this,
-        {"InFName", "Acept",
+        {"FName",
+         labelCaption.isEmpty() ? QStringLiteral(" Type in one line header information.")
+                                : labelCaption,
+         "InFName", "Acept",
          acceptCaption.isEmpty() ? QStringLiteral("Continue &Printout") : acceptCaption, "NAcept"},
         [](const QString& text) { programState().dialogs.inputDialogText = text; });
     m_line = input.line;
@@ -46,12 +39,8 @@ PrinterHeaderInput::PrinterHeaderInput(QWidget* workWindow, const QString& label
             growToShowNotice(this);
         }));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(prompt);
-    layout->addWidget(m_line);
-    layout->addWidget(m_leftOut);
-    layout->addLayout(input.buttons);
-    resize(360, 150);
+    // Between the line and the buttons, where it is seen as the line is typed.
+    input.layout->insertWidget(2, m_leftOut);
     m_line->setFocus();
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <exception>
 
+#include "shell/button_widths.h"
 #include "shell/dialogs.h"
 #include "shell/print_report.h"
 #include "state/program_state.h"
@@ -43,8 +44,10 @@ CalculatorFrame::CalculatorFrame(const QString& prefix, QPlainTextEdit* results,
         return button;
     };
     m_calculate = addButton("Calculate", "&Calculate", [this] { onCalculate(); });
-    addButton("Print", "&Print", [this] { onPrint(); });
-    addButton("Help", "&Help", [this] { onHelp(); });
+    QPushButton* print = addButton("Print", "&Print", [this] { onPrint(); });
+    QPushButton* help = addButton("Help", "&Help", [this] { onHelp(); });
+    matchButtonWidths({m_calculate, print, help});
+    row->addStretch();
 }
 
 QList<QLabel*> CalculatorFrame::buildPage(const QList<FrameRow>& rows,

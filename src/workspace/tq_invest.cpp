@@ -19,6 +19,7 @@
 #include "calculators/pension_growth_frame.h"
 #include "calculators/retired_income_frame.h"
 #include "charts/tq_graph.h"
+#include "shell/button_widths.h"
 #include "shell/report_font.h"
 #include "shell/scroll_page.h"
 #include "shell/window_conventions.h"
@@ -101,15 +102,17 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
         connect(button, &QPushButton::clicked, this, slot);
         return button;
     };
-    const QList<QWidget*> windowButtons = {
+    const QList<QPushButton*> windowButtons = {
         addButton("ExitProgram", "E&xit to menu", &QWidget::close),
         addButton("HowToUse", "How to &use", &TqInvest::onHowToUse),
         addButton("AllGraphs", "&Graph", &TqInvest::onAllGraphs),
         addButton("ClearResults", "Clear &results", &TqInvest::onClearResults)};
+    matchButtonWidths(windowButtons);
     auto* buttons = new QHBoxLayout;
-    for (QWidget* button : windowButtons) {
+    for (QPushButton* button : windowButtons) {
         buttons->addWidget(button);
     }
+    buttons->addStretch();
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_tabs, 0, 0, 2, 1);
@@ -128,7 +131,10 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
             tabOrder << calculator->tabOrder();
         }
     }
-    tabOrder << windowButtons << m_results << m_tabs->tabBar();
+    for (QPushButton* button : windowButtons) {
+        tabOrder << button;
+    }
+    tabOrder << m_results << m_tabs->tabBar();
     setTabOrderOf(tabOrder);
     installWindowConventions();
 

@@ -8,9 +8,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextDocument>
 
 #include "../support/controls.h"
 #include "../support/dialog_script.h"
+#include "manager/fund_cur_val_input.h"
 #include "shell/dialog_placement.h"
 #include "shell/dialog_texts.h"
 #include "shell/dialogs.h"
@@ -42,6 +44,38 @@ void leave(QWidget* dialog, const QString& how) {
     }
 }
 
+// How a one-line input dialog shows its prompt, and where the prompt, line and buttons lie.
+struct PromptLook {
+    QString shownText;
+    QColor background, text;
+    int margin = 0;
+    bool whole = false;         // every line of the prompt fits the label
+    bool promptAbove = false;   // the prompt above the line
+    bool buttonsBelow = false;  // the line above the buttons
+
+    static PromptLook of(QWidget* dialog, const char* promptName, const char* lineName,
+                         const char* acceptName) {
+        const auto* prompt = control<QLabel>(dialog, promptName);
+        const auto* line = control<QLineEdit>(dialog, lineName);
+        const auto* accept = control<QPushButton>(dialog, acceptName);
+        PromptLook look;
+        const bool rich =
+            prompt->textFormat() == Qt::RichText ||
+            (prompt->textFormat() == Qt::AutoText && Qt::mightBeRichText(prompt->text()));
+        QTextDocument shown;
+        shown.setHtml(prompt->text());
+        look.shownText = rich ? shown.toPlainText() : prompt->text();
+        look.background = prompt->palette().color(QPalette::Window);
+        look.text = prompt->palette().color(QPalette::WindowText);
+        look.margin = prompt->margin();
+        look.whole =
+            prompt->wordWrap() && prompt->heightForWidth(prompt->width()) <= prompt->height();
+        look.promptAbove = prompt->geometry().bottom() < line->geometry().top();
+        look.buttonsBelow = line->geometry().bottom() < accept->geometry().top();
+        return look;
+    }
+};
+
 }  // namespace
 
 class TestDialogs : public QObject {
@@ -60,6 +94,8 @@ private Q_SLOTS:
     void pastedQuotesAreDropped();
     void lineCaptions_data();
     void lineCaptions();
+    void linePromptsAlike_data();
+    void linePromptsAlike();
     void placementOverWorkWindow_data();
     void placementOverWorkWindow();
     void keptOnScreen_data();
@@ -270,6 +306,54 @@ void TestDialogs::lineCaptions() {
     QCOMPARE(prompt, shownLabel);
     QCOMPARE(acceptCaption, shownAccept);
     QCOMPARE(lineBackground, QColor(128, 255, 128));
+}
+
+void TestDialogs::linePromptsAlike_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("shownPrompt");
+    QTest::newRow("fund name") << "fund name"
+                               << "Type in the name of the fund or company.";
+    QTest::newRow("correct record number") << "correct"
+                                           << "Correct record number:";
+    QTest::newRow("delete record number") << "delete"
+                                          << "Delete record number:";
+}
+
+void TestDialogs::linePromptsAlike() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, shownPrompt);
+    PromptLook header, asked;
+    whenModalShown([&](QWidget* shown) {
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        header = PromptLook::of(shown, "FName", "InFName", "Acept");
+        shown->close();
+    });
+    askLine(&m_work);
+    whenModalShown([&](QWidget* shown) {
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        asked = dialog == "fund name" ? PromptLook::of(shown, "FName", "InFName", "Acept")
+                                      : PromptLook::of(shown, "Label1", "CurVal", "Accept");
+        shown->close();
+    });
+    if (dialog == "fund name") {
+        askLine(&m_work, " Type in the name of the fund or               company.",
+                "&Add Fund Name");
+    } else {
+        programState().manager.editMode =
+            dialog == "correct" ? EditMode::Correcting : EditMode::None;
+        askRecordNumber(&m_work);
+    }
+    // Blanks meant for a fixed-width form collapse, and the prompt wraps rather than cut.
+    QCOMPARE(asked.shownText.simplified(), shownPrompt);
+    QVERIFY(!asked.shownText.contains("  "));
+    QVERIFY(asked.whole);
+    QCOMPARE(asked.background, QColor(255, 255, 192));
+    QCOMPARE(asked.background, header.background);
+    QCOMPARE(asked.text, header.text);
+    QCOMPARE(asked.margin, header.margin);
+    QVERIFY(header.promptAbove && header.buttonsBelow);
+    QVERIFY(asked.promptAbove);
+    QVERIFY(asked.buttonsBelow);
 }
 
 void TestDialogs::placementOverWorkWindow_data() {

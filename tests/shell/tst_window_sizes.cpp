@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void workWindowFits();
     void dialogFits_data();
     void dialogFits();
+    void buttonRowWidthsMatch_data();
+    void buttonRowWidthsMatch();
 
 private:
     ScratchHome m_home;
@@ -160,6 +163,84 @@ void TestWindowSizes::dialogFits() {
         driver.click("AllGraphs");
     }
     QVERIFY2(result.isEmpty(), qPrintable(result));
+}
+
+void TestWindowSizes::buttonRowWidthsMatch_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("toggled");  // a button whose caption changes when clicked
+    QTest::newRow("calculations, window buttons")
+        << "TqInvest" << 0 << QStringList{"ExitProgram", "HowToUse", "AllGraphs", "ClearResults"}
+        << "";
+    const char* prefixes[] = {"PG", "MT", "IG", "RI", "CG", "CR"};
+    for (int tab = 0; tab < 6; ++tab) {
+        const QString prefix = prefixes[tab];
+        QTest::addRow("calculations, %s", prefixes[tab])
+            << "TqInvest" << tab
+            << QStringList{prefix + "Calculate", prefix + "Print", prefix + "Help"} << "";
+    }
+    const QStringList entry{"EAddaRec", "ECorrectRec", "EDelRec", "EPrint", "EHelp", "EExit"};
+    QTest::newRow("manager, entry") << "TqManagement" << 2 << entry << "";
+    QTest::newRow("manager, entry, help shown") << "TqManagement" << 2 << entry << "EHelp";
+    QTest::newRow("manager, current value")
+        << "TqManagement" << 4 << QStringList{"CVCalc", "CVPrint", "CVGraph", "CVHelp", "CVExit"}
+        << "";
+    QTest::newRow("question") << "question" << 0 << QStringList{"AllYes", "AllNo"} << "";
+    QTest::newRow("line") << "line" << 0 << QStringList{"Acept", "NAcept"} << "";
+    QTest::newRow("record number")
+        << "record number" << 0 << QStringList{"Accept", "NoAccept"} << "";
+}
+
+void TestWindowSizes::buttonRowWidthsMatch() {
+    QFETCH(QString, window);
+    QFETCH(int, tab);
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, toggled);
+    QList<int> widths;
+    auto measure = [&](QWidget* shown) {
+        if (!toggled.isEmpty()) {
+            QTest::mouseClick(control<QPushButton>(shown, toggled), Qt::LeftButton);
+            QTest::qWait(20);  // the layout that the new caption asked for
+        }
+        for (const QString& name : buttons) {
+            widths << control<QPushButton>(shown, name)->width();
+        }
+    };
+    if (window == "TqInvest") {
+        WorkspaceDriver driver;
+        QVERIFY(driver.open());
+        driver.control<QTabWidget>("SSTab1")->setCurrentIndex(tab);
+        QTest::qWait(20);
+        measure(driver.window());
+    } else if (window == "TqManagement") {
+        ManagerDriver driver;
+        QVERIFY(driver.open());
+        DialogScript messages;
+        driver.control<QTabWidget>("SSTab2")->setCurrentIndex(tab);
+        QTest::qWait(20);
+        measure(driver.window());
+    } else {
+        QWidget work;
+        work.show();
+        whenModalShown([&](QWidget* shown) {
+            if (QTest::qWaitForWindowExposed(shown)) {
+                measure(shown);
+            }
+            shown->close();
+        });
+        if (window == "question") {
+            askQuestion(Question::ContinueWithPrintout, &work);
+        } else if (window == "line") {
+            askLine(&work);
+        } else {
+            askRecordNumber(&work);
+        }
+    }
+    QCOMPARE(widths.size(), buttons.size());
+    for (int i = 1; i < widths.size(); ++i) {
+        QCOMPARE(widths[i], widths[0]);
+    }
 }
 
 QTEST_MAIN(TestWindowSizes)

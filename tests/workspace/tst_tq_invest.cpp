@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -43,6 +44,8 @@ private Q_SLOTS:
     void howToUseThenPrint_data();
     void howToUseThenPrint();
     void howToUseThenCalculate();
+    void helpOpensAtItsTop_data();
+    void helpOpensAtItsTop();
     void printWithEmptyResultsShowsMessage1_data();
     void printWithEmptyResultsShowsMessage1();
     void clearResultsKeepsChart();
@@ -208,6 +211,31 @@ void TestTqInvest::howToUseThenCalculate() {
     QVERIFY(!results().isEmpty());
     QVERIFY(!results().contains("Fennimar v3.5"));
     QCOMPARE(results(), shownAs(programState().work.reportTexts[1]));
+}
+
+void TestTqInvest::helpOpensAtItsTop_data() {
+    printWithEmptyResultsShowsMessage1_data();
+}
+
+void TestTqInvest::helpOpensAtItsTop() {
+    QFETCH(int, tab);
+    QFETCH(QString, prefix);
+    open();
+    clickTab(tab);
+    // A long, wide report read to its end: the help that replaces it starts at its first line
+    // and its first column.
+    auto* box = control<QPlainTextEdit>("Results");
+    box->setPlainText((QString(200, u'-') + '\n').repeated(300));
+    QList<QScrollBar*> bars{box->verticalScrollBar(), box->horizontalScrollBar()};
+    for (QScrollBar* bar : bars) {
+        bar->setValue(bar->maximum());
+        QVERIFY(bar->value() > 0);
+    }
+    click(qPrintable(prefix + "Help"));
+    QVERIFY(!results().isEmpty());
+    for (QScrollBar* bar : bars) {
+        QCOMPARE(bar->value(), 0);
+    }
 }
 
 void TestTqInvest::clearResultsKeepsChart() {
