@@ -108,6 +108,9 @@ void TestColours::readableOnDarkTheme_data() {
                                  << QPalette::WindowText << ProgramColour::Help;
     QTest::newRow("line box") << dialogControl<PrinterHeaderInput>("InFName") << QPalette::Base
                               << QPalette::Text << ProgramColour::Input;
+    QTest::newRow("record number prompt")
+        << dialogControl<FundCurValInput>("Label1") << QPalette::Window << QPalette::WindowText
+        << ProgramColour::Help;
     QTest::newRow("record number box") << dialogControl<FundCurValInput>("CurVal") << QPalette::Base
                                        << QPalette::Text << ProgramColour::Input;
 }
