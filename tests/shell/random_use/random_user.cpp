@@ -271,7 +271,8 @@ void RandomUser::noteWhatItSays(QWidget* front) {
     }
     texts.removeAll(QString());
     texts.removeDuplicates();
-    note(nameOf(front) + " says " + quoted(texts.join(" | ")));
+    note(QString("%1 (%2) says %3")
+             .arg(nameOf(front), front->windowTitle(), quoted(texts.join(" | "))));
 }
 
 QWidgetList RandomUser::workWindows() const {
