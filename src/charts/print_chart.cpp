@@ -44,16 +44,12 @@ bool drawChart(QPrinter& printer, const ChartLayout& layout, const QString& curr
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
 
-    // Laid out in the proportions shown, but as large as the page is in the screen's pixels, so
-    // that its text prints at the size the screen shows and long fund names, which paper cannot
-    // read out under the pointer, have room to stand whole; then drawn as lines and text scaled
-    // onto the page rather than as an enlarged picture of the screen.
+    // Laid out in the proportions shown, as large as the page is in the screen's pixels, so that
+    // its text prints at the size the screen shows, however large the window; then drawn as lines
+    // and text scaled onto the page rather than as an enlarged picture of the screen.
     const qreal screenPixelsPerPoint = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 72;
-    QSizeF laidOut = shownSize.scaled(
+    const QSizeF laidOut = shownSize.scaled(
         printer.pageRect(QPrinter::Point).size() * screenPixelsPerPoint, Qt::KeepAspectRatio);
-    if (laidOut.width() < shownSize.width()) {
-        laidOut = shownSize;
-    }
     QGraphicsScene scene;
     QChart* chart =
         makeChart(layout, currencySymbol, colour ? ChartInk::PaperColour : ChartInk::PaperGrey);

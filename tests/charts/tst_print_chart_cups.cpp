@@ -34,13 +34,19 @@ struct PrintRun {
     bool busyWhileAsked = false;  // while a dialog was on screen
 };
 
-// Opens the chart window over `workWindow`, clicks "&Print" and answers the dialogs that come
-// with `steps`; messages are closed and noted unless `messages` makes them steps too.
+// Opens the chart window over `workWindow` (in `windowSize` when given), clicks "&Print" and
+// answers the dialogs that come with `steps`; messages are closed and noted unless `messages` makes
+// them steps too.
 PrintRun printFromChartWindow(QWidget* workWindow, const QList<DialogScript::Step>& steps,
-                              DialogScript::Messages messages = DialogScript::Messages::Closed) {
+                              DialogScript::Messages messages = DialogScript::Messages::Closed,
+                              QSize windowSize = QSize()) {
     PrintRun run;
     ShownChart shown;
     DialogScript window({readChartWindow(shown, [&](QDialog* chart) {
+        if (windowSize.isValid()) {
+            chart->resize(windowSize);
+            QApplication::processEvents();
+        }
         QList<DialogScript::Step> watched;
         for (const DialogScript::Step& step : steps) {
             watched.append([&run, step](QWidget* dialog) {
@@ -150,6 +156,7 @@ private Q_SLOTS:
     void initTestCase();
     void printsTheChartAlone_data();
     void printsTheChartAlone();
+    void textKeepsItsSizeWhateverTheWindow();
     void noToTheFirstQuestionPrintsNothing();
     void unusablePrinterShowsTheReportMessage();
     void withoutAPrinterTheChartSavesAsPdf();
@@ -230,6 +237,38 @@ void TestPrintChartCups::printsTheChartAlone() {
     } else {
         QCOMPARE(ink.colouredShare, 0.0);
     }
+}
+
+void TestPrintChartCups::textKeepsItsSizeWhateverTheWindow() {
+    // The box of the heading's word "interest" as printed from a window of the size it opens in
+    // and from one as large as a wide screen.
+    QList<QSizeF> boxes;
+    for (const QSize windowSize : {QSize(), QSize(1800, 1000)}) {
+        fillMortgageComparisons();
+        PdfFolderClaim pdfFolder;
+        QVERIFY2(pdfFolder.claim(JobTimeoutMs), "another printing test holds the PDF folder");
+        const PrintRun run = printFromChartWindow(&m_workWindow, {answer(true), answer(true)},
+                                                  DialogScript::Messages::Closed, windowSize);
+        QCOMPARE(run.messages, QList<int>());
+        QVERIFY2(m_server->waitUntilNoJobsPending(JobTimeoutMs), qPrintable(m_server->error()));
+        const QStringList written = pdfFolder.written();
+        QCOMPARE(written.size(), 1);
+        PrintedPdf pdf;
+        QVERIFY2(pdf.read(written.first()), qPrintable(pdf.error()));
+        for (const PrintedWord& word : pdf.pages().value(0).words) {
+            if (word.text == "interest") {
+                boxes.append(QSizeF(word.xMax - word.xMin, word.yMax - word.yMin));
+            }
+        }
+    }
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(std::abs(boxes[1].width() / boxes[0].width() - 1) < 0.05 &&
+                 std::abs(boxes[1].height() / boxes[0].height() - 1) < 0.05,
+             qPrintable(QString("%1x%2 from the large window, %3x%4 from the first")
+                            .arg(boxes[1].width())
+                            .arg(boxes[1].height())
+                            .arg(boxes[0].width())
+                            .arg(boxes[0].height())));
 }
 
 void TestPrintChartCups::noToTheFirstQuestionPrintsNothing() {
