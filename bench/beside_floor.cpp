@@ -6,16 +6,29 @@
 #include <algorithm>
 #include <cstdio>
 
-FloorBox::FloorBox(const QPlainTextEdit& like) : m_box(std::make_unique<QPlainTextEdit>()) {
+FloorWindow::FloorWindow(const QWidget& like) {
+    resize(like.window()->size());
+}
+
+void FloorWindow::place(QWidget* box, const QWidget& original) {
+    box->setParent(this);
+    box->setFont(original.font());
+    box->setGeometry(QRect(original.mapTo(original.window(), QPoint(0, 0)), original.size()));
+}
+
+void FloorWindow::showPainted() {
+    show();
+    (void)QTest::qWaitForWindowExposed(this);
+    QCoreApplication::sendPostedEvents();
+}
+
+FloorBox::FloorBox(const QPlainTextEdit& like) : m_window(like), m_box(new QPlainTextEdit) {
     m_box->setReadOnly(true);
-    m_box->setFont(like.font());
     m_box->setLineWrapMode(like.lineWrapMode());
     m_box->setHorizontalScrollBarPolicy(like.horizontalScrollBarPolicy());
     m_box->setVerticalScrollBarPolicy(like.verticalScrollBarPolicy());
-    m_box->setFixedSize(like.size());
-    m_box->show();
-    // Offscreen windows are exposed at once; the first show paints as any other would.
-    (void)QTest::qWaitForWindowExposed(m_box.get());
+    m_window.place(m_box, like);
+    m_window.showPainted();
 }
 
 void FloorBox::show(const QString& text) {

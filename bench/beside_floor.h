@@ -18,7 +18,19 @@ struct BesideFloor {
     double ratio() const { return actionMs / floorMs; }
 };
 
-// A plain read-only text box in its own window with the font, size and line wrapping of `like`.
+// A window of the same size as `like`'s, so that painting into it costs what painting into that
+// window does, which shows `like`'s stand-ins at the places `like`'s controls take.
+class FloorWindow : public QWidget {
+public:
+    explicit FloorWindow(const QWidget& like);
+    // Places `box` where `original` is in its window, with its font and size.
+    void place(QWidget* box, const QWidget& original);
+    // Shows the window, exposed and painted.
+    void showPainted();
+};
+
+// A plain read-only text box with the font, size, place and line wrapping of `like`, in a window
+// of the same size as `like`'s.
 class FloorBox {
 public:
     explicit FloorBox(const QPlainTextEdit& like);
@@ -26,7 +38,8 @@ public:
     void show(const QString& text);
 
 private:
-    std::unique_ptr<QPlainTextEdit> m_box;
+    FloorWindow m_window;
+    QPlainTextEdit* m_box;
 };
 
 // Runs `action` and `floor` `runs` times each, alternately, and gives their medians. `run` is the

@@ -1,5 +1,7 @@
 #include "manager/current_value.h"
 
+#include <array>
+
 #include "manager/fund_database.h"
 #include "shell/formatting.h"
 #include "state/program_state.h"
@@ -77,8 +79,16 @@ void appendTotalsLine(QString& text, const MoneyTable& table) {
 }  // namespace
 
 int firstEmptyFund(const FundDatabase& database) {
+    // One pass over the records, not one for each fund.
+    std::array<bool, FundDatabase::MaxFunds + 1> named{};
+    for (int slot = 1; slot <= database.recordCount(); ++slot) {
+        const int fund = database.record(slot).fundNumber;
+        if (fund >= 1 && fund <= FundDatabase::MaxFunds) {
+            named[fund] = true;
+        }
+    }
     for (int fund = 1; fund <= database.fundCount(); ++fund) {
-        if (database.fundRecordCount(fund) == 0) {
+        if (!named[fund]) {
             return fund;
         }
     }

@@ -92,6 +92,7 @@ void CurrentValueController::dropReport() {
 
 void CurrentValueController::EmptyFundCheck() {
     if (firstEmptyFund(fundDatabase()) != 0) {
+        m_controls.results->clear();  // the earlier report goes before the message tells why
         showMessage(Message::EmptyFund, m_page->window());
         programState().manager.editMode = EditMode::EmptyFund;
     }
@@ -100,7 +101,6 @@ void CurrentValueController::EmptyFundCheck() {
 void CurrentValueController::calculate() {
     ProgramState& state = programState();
     QString& report = state.work.reportTexts[1];
-    m_controls.results->clear();
     report.clear();
     EmptyFundCheck();
     if (state.manager.editMode == EditMode::EmptyFund) {
@@ -112,6 +112,7 @@ void CurrentValueController::calculate() {
         BusyPointer busy;
         refusal = calculateCurrentValues(fundDatabase(), state.manager.fundValueTable, state.chart,
                                          report);
+        // The report, or nothing after a refusal, replaces the earlier one at once.
         m_controls.results->setPlainText(report);
     }
     if (refusal != Message::None) {

@@ -422,15 +422,16 @@ void RecordEntryController::listFundRecords() {
     manager.fundValueTable =
         MoneyTable(ManagerState::FundValueRows, ManagerState::FundValueColumns);
     work.reportTexts = {};
-    m_results->clear();
     BusyPointer busy;
     try {
         work.reportTexts[1] = ListFundRecords(fundDatabase(), manager.listedFund);
     } catch (const OverflowError&) {
         // Only a file edited elsewhere holds figures whose totals do not fit.
+        m_results->clear();
         showMessage(Message::WrongOrMissingEntry, m_page->window());
         return;
     }
+    // The new listing replaces the old at once: emptying the box first would lay it out twice.
     m_results->setPlainText(work.reportTexts[1]);
 }
 

@@ -73,9 +73,15 @@ void RecordsDisplayController::displayAllFunds() {
 void RecordsDisplayController::showRecords() {
     QString& report = programState().work.reportTexts[1];
     report.clear();
-    m_controls.results->clear();
     BusyPointer busy;
-    report = DisplayFundRecords(fundDatabase(), programState().manager.activeFund);
+    try {
+        report = DisplayFundRecords(fundDatabase(), programState().manager.activeFund);
+    } catch (...) {
+        // The earlier listing goes before the failure is told.
+        m_controls.results->clear();
+        throw;
+    }
+    // The new listing replaces the old at once: emptying the box first would lay it out twice.
     m_controls.results->setPlainText(report);
 }
 

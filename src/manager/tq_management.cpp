@@ -20,8 +20,8 @@
 #include "shell/busy_pointer.h"
 #include "shell/dialog_texts.h"
 #include "shell/dialogs.h"
-#include "shell/window_conventions.h"
 #include "shell/program_folder.h"
+#include "shell/window_conventions.h"
 #include "state/program_state.h"
 
 namespace {
@@ -172,8 +172,12 @@ void TqManagement::openDatabase() {
 
 void TqManagement::openFile(const QString& path) {
     readDatabase(path);
-    m_tabs->setCurrentIndex(EntryTab);
-    showEntryPage();
+    // A change of tab refreshes the page itself; only the page already shown needs it here.
+    if (m_tabs->currentIndex() == EntryTab) {
+        showEntryPage();
+    } else {
+        m_tabs->setCurrentIndex(EntryTab);
+    }
 }
 
 void TqManagement::readDatabase(const QString& path) {
