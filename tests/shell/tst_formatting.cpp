@@ -247,6 +247,10 @@ void TestFormatting::shortDateHasFourDigitYear() {
     QFETCH(QString, locale);
     QFETCH(QString, text);
     QCOMPARE(FormatPattern(QDate(2026, 3, 7), "Short Date", QLocale(locale)), text);
+    // A listing's date column: the same text, right-aligned after what the line holds.
+    QString line = "Bought    ";
+    ::appendReportField(line, QDate(2026, 3, 7), "Short Date", 12, QLocale(locale));
+    QCOMPARE(line, "Bought    " + RSetField(text, 12));
 }
 
 QTEST_APPLESS_MAIN(TestFormatting)
