@@ -15,7 +15,6 @@ const QString Heading1 = QStringLiteral(
 const QString Heading2 = QStringLiteral(
     "Name      Shares       Value       Price        Total       Loss$     Loss%     Total");
 const QString Rule = QString(85, u'_');
-constexpr std::int64_t HalfCent = 50;  // 0.005 in ten-thousandths
 constexpr int ComputedColumns[] = {Shares, BookValue,   CurrentValue,
                                    Gain,   GainPercent, NonSoldBookValue};
 
@@ -104,21 +103,15 @@ void clearComputedColumns(MoneyTable& table) {
 }
 
 Money gainPercentOf(Money gain, Money bookValue, Money nonSoldBookValue) {
-    if (bookValue.raw() < HalfCent && !nonSoldBookValue.isZero()) {
+    if (bookValue < HalfCent && !nonSoldBookValue.isZero()) {
         return percentOf(gain, nonSoldBookValue);
     }
     return bookValue.isZero() ? Money::fromInteger(100) : percentOf(gain, bookValue);
 }
 
 Money totalGainPercentOf(Money gain, Money bookValue, Money nonSoldBookValue) {
-    if (bookValue.isZero()) {
-        return Money();
-    }
-    if (bookValue.raw() < HalfCent && !nonSoldBookValue.isZero()) {
-        return percentOf(gain, nonSoldBookValue);
-    }
-    // Nothing but sales to measure against: the book value, as a fund's own line does.
-    return percentOf(gain, bookValue);
+    // A fund's own rule, but a book value of exactly 0 gives 0 rather than 100.
+    return bookValue.isZero() ? Money() : gainPercentOf(gain, bookValue, nonSoldBookValue);
 }
 
 Money shareOfTotal(Money currentValue, Money totalCurrentValue) {

@@ -8,6 +8,9 @@
 #include "manager/transaction_type.h"
 #include "shell/money.h"
 
+// Book values and share counts below this count as none in the average cost and percent rules.
+inline constexpr Money HalfCent = Money::fromRaw(50);
+
 // One dated transaction of one fund, its fields in file order.
 struct TransactionRecord {
     std::int16_t fundNumber = 0;  // the fund's row, 1..FundCount

@@ -16,7 +16,6 @@ const QString Rule = QString(90, u'_');
 const QString FundTotalLabel = QStringLiteral("Total:").leftJustified(30);
 const QString AllFundsTotalLabel = QStringLiteral("Total all funds:").leftJustified(30);
 constexpr int NameLength = 40;
-constexpr std::int64_t HalfCent = 50;  // 0.005 in ten-thousandths
 
 FundTotals& operator+=(FundTotals& sum, const FundTotals& fund) {
     sum.shares += fund.shares;
@@ -61,7 +60,7 @@ void appendFundBlock(QString& text, const FundDatabase& database, int fund,
 }  // namespace
 
 Money averageCostOf(const FundTotals& totals) {
-    if (totals.shares.raw() <= HalfCent || totals.bookValue.raw() < HalfCent) {
+    if (totals.shares <= HalfCent || totals.bookValue < HalfCent) {
         return Money();
     }
     return Money::fromDouble(totals.bookValue / totals.shares);
