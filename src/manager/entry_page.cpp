@@ -118,9 +118,14 @@ QGroupBox* EntryPage::buildRecordInput() {
         grid->addWidget(entry.control, 1, column);
         ++column;
     }
-    // The row starts empty and locked until a type is chosen.
+    // The row starts empty and locked until a type is chosen. A type hides the boxes it has no
+    // use for; the others keep their places under their captions instead of spreading out.
     for (int i = 1; i < column; ++i) {
-        columns[i].control->setEnabled(false);
+        QWidget* control = columns[i].control;
+        control->setEnabled(false);
+        QSizePolicy policy = control->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        control->setSizePolicy(policy);
     }
     return frame;
 }

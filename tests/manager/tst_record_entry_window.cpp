@@ -264,6 +264,11 @@ void TestRecordEntryWindow::entryRowFollowsType() {
     QFETCH(QString, afterDate);
     QFETCH(QString, afterShares);
     addFund("Alpha");
+    const QStringList valueBoxes = {"EInDate", "EInPrice", "EInNumShrs", "EInComm", "EInCashDiv"};
+    QList<QRect> places;
+    for (const QString& name : valueBoxes) {
+        places.append(box(name)->geometry());
+    }
     // An earlier type's boxes must not stay in sight.
     choose("ETransType", type == "Cash Dividend" ? "Bought" : "Cash Dividend");
     choose("ETransType", type);
@@ -272,6 +277,13 @@ void TestRecordEntryWindow::entryRowFollowsType() {
         QCOMPARE(box(name)->isVisible(), shown.contains(name));
         if (shown.contains(name)) {
             QVERIFY(box(name)->isEnabled());
+        }
+    }
+    // The boxes in sight stay under their captions, where they stood with every box shown.
+    QCoreApplication::sendPostedEvents();
+    for (qsizetype i = 0; i < valueBoxes.size(); ++i) {
+        if (box(valueBoxes[i])->isVisible()) {
+            QCOMPARE(box(valueBoxes[i])->geometry(), places[i]);
         }
     }
     click("EInDate");
