@@ -11,10 +11,25 @@
 
 namespace {
 constexpr int ReportColumns = 96;
-}
+// Reports run to dozens of lines: a window opened at its own size shows a good part of one,
+// and the screen decides when there is less room.
+constexpr int ReportLinesWanted = 20;
+
+class ReportBox : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+    QSize sizeHint() const override {
+        const int text =
+            ReportLinesWanted * fontMetrics().lineSpacing() + 2 * int(document()->documentMargin());
+        return {QPlainTextEdit::sizeHint().width(),
+                text + 2 * frameWidth() + horizontalScrollBar()->sizeHint().height()};
+    }
+};
+}  // namespace
 
 QPlainTextEdit* makeReportBox(const QString& objectName, QWidget* parent) {
-    auto* box = new QPlainTextEdit(parent);
+    auto* box = new ReportBox(parent);
     box->setObjectName(objectName);
     box->setReadOnly(true);
     box->setLineWrapMode(QPlainTextEdit::NoWrap);

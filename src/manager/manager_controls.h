@@ -9,7 +9,8 @@ class QWidget;
 
 // Building blocks the manager's pages share.
 
-// A read-only report box in the report face, wide enough for a 96-character report line.
+// A read-only report box in the report face, wide enough for a 96-character report line and
+// asking for room to show twenty of them.
 QPlainTextEdit* makeReportBox(const QString& objectName, QWidget* parent);
 
 QPushButton* makeButton(const QString& objectName, const QString& caption, QWidget* parent);

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -117,6 +118,12 @@ void TestWindowSizes::workWindowFits() {
         driver.control<QTabWidget>("SSTab2")->setCurrentIndex(tab);
         const QString result = misfit(driver.window(), picture);
         QVERIFY2(result.isEmpty(), qPrintable(result));
+        // Where the screen has room the report gets it: a box showing a handful of a report's
+        // dozens of lines would leave the room unused.
+        const char* reportBoxes[] = {"", "", "EResults", "DDResults", "CVResults"};
+        auto* report = driver.control<QPlainTextEdit>(reportBoxes[tab]);
+        const int linesShown = report->viewport()->height() / report->fontMetrics().lineSpacing();
+        QVERIFY2(linesShown >= 10, qPrintable(QString("%1 lines shown").arg(linesShown)));
         database.setChangedFlag(0);
     }
 }
