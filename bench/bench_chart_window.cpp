@@ -1,23 +1,28 @@
-// Time to open the chart window with 40 points: the year ends of Invested growth, monthly over 40
-// years (480 period rows), from the hand-over until the window is on screen and painted
-// (offscreen unless QT_QPA_PLATFORM says otherwise). `--runs N` sets the number of timed runs
-// (default 100). Prints the median and the slowest run; fails when any run takes 100 ms or more.
+// The chart window with 40 points, the year ends of Invested growth monthly over 40 years (480
+// period rows), from the hand-over until the window is on screen and painted, beside its floor in
+// the same run: the same chart, bars, axes and labels, in a plain chart view of the chart's size
+// and place, in a window of the chart window's size, shown and painted (offscreen unless
+// QT_QPA_PLATFORM says otherwise). The first opening of the run, which also loads what charts
+// need once, is shown on its own. `--runs N` sets the number of timed runs (default 100). Fails
+// when the window costs more than 1.5 times its floor or the first opening takes 100 ms or more.
 
 #include <QApplication>
+#include <QChartView>
 #include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTest>
-#include <algorithm>
 #include <cstdio>
-#include <vector>
+#include <memory>
 
+#include "beside_floor.h"
+#include "charts/chart_builder.h"
 #include "charts/chart_layout.h"
 #include "charts/tq_graph.h"
 #include "state/program_state.h"
 
 namespace {
 
-constexpr double BudgetMs = 100.0;
+constexpr double FirstOpeningBudgetMs = 100.0;
 
 void fillFortyYearsMonthly(ProgramState& state) {
     state.chart.chartSource = std::int16_t(ChartSourceKind::InvestedGrowthComplete);
@@ -32,6 +37,32 @@ void fillFortyYearsMonthly(ProgramState& state) {
     }
 }
 
+// The chart window from the hand-over, on screen and painted; null when it shows no 40 points.
+std::unique_ptr<TqGraph> openAndPaintChart(QWidget* workWindow) {
+    const ChartLayout layout = buildChartLayout(programState(), {});
+    auto window = std::make_unique<TqGraph>(layout, workWindow);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()) || layout.series.value(0).points.size() != 40) {
+        return nullptr;
+    }
+    window->repaint();
+    return window;
+}
+
+// The floor: the same chart, its bars, axes and labels, in a plain chart view placed as `like`'s,
+// shown and painted.
+std::unique_ptr<FloorWindow> showPlainChart(const ChartLayout& layout, const TqGraph& like) {
+    auto window = std::make_unique<FloorWindow>(like);
+    auto* view = new QChartView;
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setFrameShape(QFrame::NoFrame);
+    window->place(view, *like.findChild<QChartView*>("MSChart1"));
+    view->setChart(makeChart(layout, programState().currencySymbol, ChartInk::Screen));
+    window->showPainted();
+    window->repaint();
+    return window;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,39 +71,31 @@ int main(int argc, char** argv) {
     }
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
-    int runs = 100;
-    const QStringList arguments = app.arguments();
-    if (const qsizetype at = arguments.indexOf("--runs"); at >= 0 && at + 1 < arguments.size()) {
-        runs = std::max(1, arguments.at(at + 1).toInt());
-    }
+    const int runs = runsArgument(app.arguments(), 100);
     QWidget workWindow;
     workWindow.show();
     fillFortyYearsMonthly(programState());
 
-    double firstMs = 0;
-    std::vector<double> times;
-    for (int run = 0; run <= runs; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        const ChartLayout layout = buildChartLayout(programState(), {});
-        TqGraph window(layout, &workWindow);
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window) || layout.series.value(0).points.size() != 40) {
-            std::printf("the chart window did not show 40 points\n");
-            return 1;
-        }
-        window.repaint();
-        const double ms = double(clock.nsecsElapsed()) / 1e6;
-        // The first opening of a run also loads what the charts need once for the whole run.
-        if (run == 0) {
-            firstMs = ms;
-        } else {
-            times.push_back(ms);
-        }
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<TqGraph> chartWindow = openAndPaintChart(&workWindow);
+    const double firstMs = double(clock.nsecsElapsed()) / 1e6;
+    if (!chartWindow) {
+        std::printf("the chart window did not show 40 points\n");
+        return 1;
     }
-    std::sort(times.begin(), times.end());
-    std::printf("%-44s first %7.3f ms, then median %7.3f ms, slowest %7.3f ms\n",
-                "Chart window, 40 points, until shown", firstMs, times[times.size() / 2],
-                times.back());
-    return firstMs < BudgetMs && times.back() < BudgetMs ? 0 : 1;
+    const ChartLayout layout = buildChartLayout(programState(), {});
+    std::unique_ptr<FloorWindow> plainChart;
+    bool opened = true;
+    const BesideFloor timing = timeBesideFloor(
+        runs, [&](int) { opened = (chartWindow = openAndPaintChart(&workWindow)) && opened; },
+        [&](int) { plainChart = showPlainChart(layout, *chartWindow); },
+        [&](int) {  // the windows of the run before close untimed
+            chartWindow.reset();
+            plainChart.reset();
+        });
+    std::printf("%-56s %8.3f ms\n", "Chart window, 40 points, first opening of the run", firstMs);
+    const bool withinLimit =
+        printBesideFloor("Chart window, 40 points, until shown", opened ? timing : BesideFloor{});
+    return withinLimit && firstMs < FirstOpeningBudgetMs ? 0 : 1;
 }
