@@ -9,10 +9,10 @@
 #include "charts/tq_graph.h"
 #include "manager/current_value.h"
 #include "manager/fund_database.h"
+#include "manager/manager_controls.h"
 #include "shell/busy_pointer.h"
 #include "shell/dialogs.h"
 #include "shell/input_events.h"
-#include "shell/print_report.h"
 #include "state/program_state.h"
 #include "workspace/input_field.h"
 
@@ -127,11 +127,7 @@ void CurrentValueController::showHelp() {
 }
 
 void CurrentValueController::print() {
-    if (m_controls.results->toPlainText().isEmpty()) {
-        showMessage(Message::NoDataToPrint, m_page->window());
-        return;
-    }
-    PrintReport(m_page->window());
+    printReportBox(*m_controls.results);
 }
 
 void CurrentValueController::graph() {

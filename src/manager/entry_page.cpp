@@ -15,9 +15,7 @@
 #include "manager/record_entry_controller.h"
 #include "manager/transaction_type.h"
 #include "shell/button_widths.h"
-#include "shell/dialogs.h"
 #include "shell/formatting.h"
-#include "shell/print_report.h"
 #include "state/program_state.h"
 #include "workspace/input_field.h"
 
@@ -197,9 +195,5 @@ void EntryPage::toggleHelp() {
 }
 
 void EntryPage::print() {
-    if (m_controls.results->toPlainText().isEmpty()) {
-        showMessage(Message::NoDataToPrint, window());
-        return;
-    }
-    PrintReport(window());
+    printReportBox(*m_controls.results);
 }

@@ -7,6 +7,8 @@
 #include <QScrollBar>
 
 #include "shell/colours.h"
+#include "shell/dialogs.h"
+#include "shell/print_report.h"
 #include "shell/report_font.h"
 
 namespace {
@@ -36,6 +38,14 @@ QPlainTextEdit* makeReportBox(const QString& objectName, QWidget* parent) {
     box->setFont(reportFont(8.25));
     box->setMinimumWidth(reportBoxWidth(box, ReportColumns));
     return box;
+}
+
+void printReportBox(const QPlainTextEdit& box) {
+    if (box.toPlainText().isEmpty()) {
+        showMessage(Message::NoDataToPrint, box.window());
+        return;
+    }
+    PrintReport(box.window());
 }
 
 QPushButton* makeButton(const QString& objectName, const QString& caption, QWidget* parent) {

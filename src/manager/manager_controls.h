@@ -13,6 +13,9 @@ class QWidget;
 // asking for room to show twenty of them.
 QPlainTextEdit* makeReportBox(const QString& objectName, QWidget* parent);
 
+// Prints what the report box shows, or says there is nothing to print.
+void printReportBox(const QPlainTextEdit& box);
+
 QPushButton* makeButton(const QString& objectName, const QString& caption, QWidget* parent);
 
 // A list with an edit part in the light green of the boxes the user fills in.

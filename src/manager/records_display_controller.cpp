@@ -8,11 +8,11 @@
 #include <new>
 
 #include "manager/fund_database.h"
+#include "manager/manager_controls.h"
 #include "manager/records_display.h"
 #include "shell/busy_pointer.h"
 #include "shell/dialogs.h"
 #include "shell/input_events.h"
-#include "shell/print_report.h"
 #include "state/program_state.h"
 
 namespace {
@@ -107,9 +107,5 @@ void RecordsDisplayController::toggleHelp() {
 }
 
 void RecordsDisplayController::print() {
-    if (m_controls.results->toPlainText().isEmpty()) {
-        showMessage(Message::NoDataToPrint, m_page->window());
-        return;
-    }
-    PrintReport(m_page->window());
+    printReportBox(*m_controls.results);
 }
