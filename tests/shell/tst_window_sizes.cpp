@@ -73,20 +73,22 @@ void TestWindowSizes::initTestCase() {
 void TestWindowSizes::workWindowFits_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("tab");
-    QTest::newRow("start menu") << "TqStart" << 0;
+    QTest::addColumn<QString>("report");  // the manager page's report box
+    QTest::newRow("start menu") << "TqStart" << 0 << QString();
     const char* calculators[] = {"pension growth", "mortgage tables", "invested growth",
                                  "retired income", "compound gain",   "capital required"};
     for (int tab = 0; tab < 6; ++tab) {
-        QTest::addRow("calculations, %s", calculators[tab]) << "TqInvest" << tab;
+        QTest::addRow("calculations, %s", calculators[tab]) << "TqInvest" << tab << QString();
     }
-    QTest::newRow("manager, entry") << "TqManagement" << 2;
-    QTest::newRow("manager, display") << "TqManagement" << 3;
-    QTest::newRow("manager, current value") << "TqManagement" << 4;
+    QTest::newRow("manager, entry") << "TqManagement" << 2 << "EResults";
+    QTest::newRow("manager, display") << "TqManagement" << 3 << "DDResults";
+    QTest::newRow("manager, current value") << "TqManagement" << 4 << "CVResults";
 }
 
 void TestWindowSizes::workWindowFits() {
     QFETCH(QString, window);
     QFETCH(int, tab);
+    QFETCH(QString, report);
     const QString picture = QString(QTest::currentDataTag()).replace(", ", "-").replace(' ', '_');
     if (window == "TqStart") {
         TqStart menu;
@@ -120,9 +122,8 @@ void TestWindowSizes::workWindowFits() {
         QVERIFY2(result.isEmpty(), qPrintable(result));
         // Where the screen has room the report gets it: a box showing a handful of a report's
         // dozens of lines would leave the room unused.
-        const char* reportBoxes[] = {"", "", "EResults", "DDResults", "CVResults"};
-        auto* report = driver.control<QPlainTextEdit>(reportBoxes[tab]);
-        const int linesShown = report->viewport()->height() / report->fontMetrics().lineSpacing();
+        auto* box = driver.control<QPlainTextEdit>(report);
+        const int linesShown = box->viewport()->height() / box->fontMetrics().lineSpacing();
         QVERIFY2(linesShown >= 10, qPrintable(QString("%1 lines shown").arg(linesShown)));
         database.setChangedFlag(0);
     }
