@@ -78,18 +78,25 @@ int main(int argc, char** argv) {
 
     QElapsedTimer clock;
     clock.start();
-    std::unique_ptr<TqGraph> chartWindow = openAndPaintChart(&workWindow);
+    // The first window stays, hidden, as the model of the floor's size and place.
+    const std::unique_ptr<TqGraph> model = openAndPaintChart(&workWindow);
     const double firstMs = double(clock.nsecsElapsed()) / 1e6;
-    if (!chartWindow) {
+    if (!model) {
         std::printf("the chart window did not show 40 points\n");
         return 1;
     }
+    model->hide();
     const ChartLayout layout = buildChartLayout(programState(), {});
+    std::unique_ptr<TqGraph> chartWindow;
     std::unique_ptr<FloorWindow> plainChart;
     bool opened = true;
     const BesideFloor timing = timeBesideFloor(
-        runs, [&](int) { opened = (chartWindow = openAndPaintChart(&workWindow)) && opened; },
-        [&](int) { plainChart = showPlainChart(layout, *chartWindow); },
+        runs,
+        [&](int) {
+            chartWindow = openAndPaintChart(&workWindow);
+            opened = opened && chartWindow;
+        },
+        [&](int) { plainChart = showPlainChart(layout, *model); },
         [&](int) {  // the windows of the run before close untimed
             chartWindow.reset();
             plainChart.reset();
