@@ -287,11 +287,13 @@ void MortgageTablesFrame::showFailure(MortgageFailure failure) {
         case MortgageFailure::PaymentTooSmall:
             break;
     }
-    QMessageBox box(QMessageBox::NoIcon, "Mortgage tables", mortgageFailureText(failure),
-                    QMessageBox::Ok, window());
-    box.setObjectName("MTPaymentMessage");
-    box.exec();
-    m_boxes[PaymentValue]->setFocus(Qt::OtherFocusReason);
+    afterPointerRelease(window(), [this, failure] {
+        QMessageBox box(QMessageBox::NoIcon, "Mortgage tables", mortgageFailureText(failure),
+                        QMessageBox::Ok, window());
+        box.setObjectName("MTPaymentMessage");
+        box.exec();
+        m_boxes[PaymentValue]->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 MortgageResultTexts MortgageTablesFrame::resultTexts() const {

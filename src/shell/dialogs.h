@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "shell/printer_header_input.h"
 
@@ -14,7 +15,27 @@ class QWidget;
 // show the dialog placed relative to `workWindow` (the work window in use) and return when it
 // closes.
 
-// Shows `message` in AMsgbox, with what it names as MessageDetails.
+// Alive while a box is left because a mouse press moved the focus elsewhere. A message shown
+// then would take the press's release, and the button pressed would stay drawn pressed and never
+// be clicked: messages wait until the release has been handled.
+class LeavingByPress {
+public:
+    LeavingByPress() { ++s_depth; }
+    ~LeavingByPress() { --s_depth; }
+    LeavingByPress(const LeavingByPress&) = delete;
+    LeavingByPress& operator=(const LeavingByPress&) = delete;
+    static bool underWay() { return s_depth > 0; }
+
+private:
+    static inline int s_depth = 0;
+};
+
+// Runs `show` (a message's showing) at once, or, while a box is left by a press, once the
+// pointer's release has been handled and the dialogs the click opened are closed. Nothing runs
+// if the click closed or hid `workWindow`.
+void afterPointerRelease(QWidget* workWindow, std::function<void()> show);
+
+// Shows `message` in AMsgbox, with what it names as MessageDetails (see afterPointerRelease).
 void showMessage(Message message, QWidget* workWindow, const QStringList& details = {});
 
 // Shows `message` in AMsgbox with a second button captioned `offer`; true when it was pressed.

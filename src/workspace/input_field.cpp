@@ -107,7 +107,12 @@ void InputField::focusOutEvent(QFocusEvent* event) {
     if (leavesTheWindow(event)) {
         return;
     }
-    leave();
+    if (event->reason() == Qt::MouseFocusReason) {
+        const LeavingByPress byPress;
+        leave();
+    } else {
+        leave();
+    }
 }
 
 void InputField::hideEvent(QHideEvent* event) {

@@ -118,6 +118,8 @@ private Q_SLOTS:
     void enterOrder();
     void buttonSeesTypedFigure_data();
     void buttonSeesTypedFigure();
+    void clickAfterRefusedFigureStillClicks_data();
+    void clickAfterRefusedFigureStillClicks();
     void firstKeyHookRunsOncePerVisit();
     void deleteEmptiesBoxVariation();
     void closingTheWindowEndsTheEdit();
@@ -453,6 +455,39 @@ void TestInputField::buttonSeesTypedFigure() {
     }
     QTRY_COMPARE(m_frame->calculations, 1);
     QCOMPARE(m_frame->inputsAtCalculate.at(1).toDouble(), 250.0);
+}
+
+void TestInputField::clickAfterRefusedFigureStillClicks_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("message");
+    QTest::addColumn<int>("storeIndex");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("years over the limit") << "TTInYears"
+                                          << "99" << 5 << 3 << 40.0;
+    QTest::newRow("amount too large") << "TTInAmount" << QString(30, '9') << 3 << 1 << 777.0;
+}
+
+// The box is left by a press on the button, through the window as a pointer gives it: the
+// message the leaving shows must not take the press's release, or the button stays drawn
+// pressed and its click is lost.
+void TestInputField::clickAfterRefusedFigureStillClicks() {
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(int, message);
+    QFETCH(int, storeIndex);
+    QFETCH(double, stored);
+    InputField* refused = box(qPrintable(name));
+    focusByClick(refused);
+    QTest::keyClicks(refused, typed);
+    DialogScript script;
+    QPushButton* calculate = m_frame->calculateButton();
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {},
+                      calculate->mapTo(m_window.get(), calculate->rect().center()));
+    QTRY_COMPARE(script.messages, QList<int>{message});
+    QTRY_COMPARE(m_frame->calculations, 1);
+    QVERIFY(!calculate->isDown());
+    QCOMPARE(m_frame->inputsAtCalculate.at(storeIndex).toDouble(), stored);
 }
 
 void TestInputField::firstKeyHookRunsOncePerVisit() {
