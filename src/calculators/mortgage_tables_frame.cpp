@@ -287,13 +287,18 @@ void MortgageTablesFrame::showFailure(MortgageFailure failure) {
         case MortgageFailure::PaymentTooSmall:
             break;
     }
-    afterPointerRelease(window(), [this, failure] {
+    const auto showPaymentMessage = [this, failure] {
         QMessageBox box(QMessageBox::NoIcon, "Mortgage tables", mortgageFailureText(failure),
                         QMessageBox::Ok, window());
         box.setObjectName("MTPaymentMessage");
         box.exec();
         m_boxes[PaymentValue]->setFocus(Qt::OtherFocusReason);
-    });
+    };
+    if (pressUnderWay()) {
+        afterPointerRelease(window(), showPaymentMessage);
+    } else {
+        showPaymentMessage();
+    }
 }
 
 MortgageResultTexts MortgageTablesFrame::resultTexts() const {

@@ -11,17 +11,10 @@
 
 namespace {
 
-// A message held back for a press comes once the click's own dialogs are closed, and not at all
-// when the click left its window: what the box had to say went with the window.
-void showWhenFree(const QPointer<QWidget>& workWindow, const std::function<void()>& show) {
-    if (!workWindow || !workWindow->isVisible()) {
-        return;
-    }
-    if (QApplication::activeModalWidget() != nullptr) {
-        QTimer::singleShot(50, qApp, [workWindow, show] { showWhenFree(workWindow, show); });
-        return;
-    }
-    show();
+void showMessageNow(Message message, QWidget* workWindow, const QStringList& details) {
+    programState().dialogs.messageNumber = std::int16_t(message);
+    programState().dialogs.messageDetails = details;
+    AMsgbox(workWindow).exec();
 }
 
 class ReleaseWatch : public QObject {
@@ -33,9 +26,13 @@ public:
         if (event->type() == QEvent::MouseButtonRelease &&
             QGuiApplication::mouseButtons() == Qt::NoButton) {
             qApp->removeEventFilter(this);
-            // Queued, so that the release reaches its widget and clicks it first.
+            // Queued, so that the release reaches its widget and clicks it first; a dialog the
+            // click opens gets the message on top. A click that left the window took what the
+            // box had to say with it.
             QTimer::singleShot(0, qApp, [workWindow = m_workWindow, show = std::move(m_show)] {
-                showWhenFree(workWindow, show);
+                if (workWindow && workWindow->isVisible()) {
+                    show();
+                }
             });
             deleteLater();
         }
@@ -49,19 +46,26 @@ private:
 
 }  // namespace
 
+bool pressUnderWay() {
+    return LeavingByPress::underWay() && QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
 void afterPointerRelease(QWidget* workWindow, std::function<void()> show) {
-    if (!LeavingByPress::underWay() || QGuiApplication::mouseButtons() == Qt::NoButton) {
-        show();
-        return;
-    }
     qApp->installEventFilter(new ReleaseWatch(workWindow, std::move(show)));
 }
 
 void showMessage(Message message, QWidget* workWindow, const QStringList& details) {
+    if (!pressUnderWay()) {
+        showMessageNow(message, workWindow, details);
+        return;
+    }
     afterPointerRelease(workWindow, [message, workWindow, details] {
-        programState().dialogs.messageNumber = std::int16_t(message);
-        programState().dialogs.messageDetails = details;
-        AMsgbox(workWindow).exec();
+        // It may come over a message of the click's own, which keeps its number.
+        DialogHandOver& dialogs = programState().dialogs;
+        const DialogHandOver before = dialogs;
+        showMessageNow(message, workWindow, details);
+        dialogs.messageNumber = before.messageNumber;
+        dialogs.messageDetails = before.messageDetails;
     });
 }
 

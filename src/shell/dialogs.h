@@ -15,27 +15,32 @@ class QWidget;
 // show the dialog placed relative to `workWindow` (the work window in use) and return when it
 // closes.
 
-// Alive while a box is left because a mouse press moved the focus elsewhere. A message shown
-// then would take the press's release, and the button pressed would stay drawn pressed and never
-// be clicked: messages wait until the release has been handled.
+// Alive around a box's leaving; `byPress` when a mouse press moved the focus elsewhere. A message
+// shown then would take the press's release, and the button pressed would stay drawn pressed and
+// never be clicked: messages wait until the release has been handled.
 class LeavingByPress {
 public:
-    LeavingByPress() { ++s_depth; }
-    ~LeavingByPress() { --s_depth; }
+    explicit LeavingByPress(bool byPress) : m_counted(byPress) { s_depth += m_counted; }
+    ~LeavingByPress() { s_depth -= m_counted; }
     LeavingByPress(const LeavingByPress&) = delete;
     LeavingByPress& operator=(const LeavingByPress&) = delete;
     static bool underWay() { return s_depth > 0; }
 
 private:
+    const int m_counted;
     static inline int s_depth = 0;
 };
 
-// Runs `show` (a message's showing) at once, or, while a box is left by a press, once the
-// pointer's release has been handled and the dialogs the click opened are closed. Nothing runs
-// if the click closed or hid `workWindow`.
+// True while a box is left by a press and the pointer is still down: a message must then wait.
+bool pressUnderWay();
+
+// Runs `show` (a message's showing) once the pointer's release has clicked what it was released
+// on; a dialog the click opens gets the message on top. Nothing runs if the click closed or hid
+// `workWindow`.
 void afterPointerRelease(QWidget* workWindow, std::function<void()> show);
 
-// Shows `message` in AMsgbox, with what it names as MessageDetails (see afterPointerRelease).
+// Shows `message` in AMsgbox, with what it names as MessageDetails; while a press is under way,
+// after its release (see afterPointerRelease).
 void showMessage(Message message, QWidget* workWindow, const QStringList& details = {});
 
 // Shows `message` in AMsgbox with a second button captioned `offer`; true when it was pressed.

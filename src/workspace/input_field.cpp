@@ -107,12 +107,8 @@ void InputField::focusOutEvent(QFocusEvent* event) {
     if (leavesTheWindow(event)) {
         return;
     }
-    if (event->reason() == Qt::MouseFocusReason) {
-        const LeavingByPress byPress;
-        leave();
-    } else {
-        leave();
-    }
+    const LeavingByPress byPress(event->reason() == Qt::MouseFocusReason);
+    leave();
 }
 
 void InputField::hideEvent(QHideEvent* event) {

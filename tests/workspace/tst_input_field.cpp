@@ -460,34 +460,45 @@ void TestInputField::buttonSeesTypedFigure() {
 void TestInputField::clickAfterRefusedFigureStillClicks_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("message");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QList<int>>("messages");
+    QTest::addColumn<int>("calculations");
     QTest::addColumn<int>("storeIndex");
     QTest::addColumn<double>("stored");
-    QTest::newRow("years over the limit") << "TTInYears"
-                                          << "99" << 5 << 3 << 40.0;
-    QTest::newRow("amount too large") << "TTInAmount" << QString(30, '9') << 3 << 1 << 777.0;
+    QTest::newRow("years over the limit, Calculate")
+        << "TTInYears"
+        << "99"
+        << "TTCalculate" << QList<int>{5} << 1 << 3 << 40.0;
+    QTest::newRow("amount too large, Calculate")
+        << "TTInAmount" << QString(30, '9') << "TTCalculate" << QList<int>{3} << 1 << 1 << 777.0;
+    // Print with nothing to print shows a message of its own; the leaving's comes over it.
+    QTest::newRow("years over the limit, Print") << "TTInYears"
+                                                 << "99"
+                                                 << "TTPrint" << QList<int>{5, 1} << 0 << 3 << 40.0;
 }
 
-// The box is left by a press on the button, through the window as a pointer gives it: the
+// The box is left by a press on a button, through the window as a pointer gives it: the
 // message the leaving shows must not take the press's release, or the button stays drawn
 // pressed and its click is lost.
 void TestInputField::clickAfterRefusedFigureStillClicks() {
     QFETCH(QString, name);
     QFETCH(QString, typed);
-    QFETCH(int, message);
+    QFETCH(QString, button);
+    QFETCH(QList<int>, messages);
+    QFETCH(int, calculations);
     QFETCH(int, storeIndex);
     QFETCH(double, stored);
     InputField* refused = box(qPrintable(name));
     focusByClick(refused);
     QTest::keyClicks(refused, typed);
     DialogScript script;
-    QPushButton* calculate = m_frame->calculateButton();
+    auto* clicked = control<QPushButton>(m_window.get(), button);
     QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {},
-                      calculate->mapTo(m_window.get(), calculate->rect().center()));
-    QTRY_COMPARE(script.messages, QList<int>{message});
-    QTRY_COMPARE(m_frame->calculations, 1);
-    QVERIFY(!calculate->isDown());
-    QCOMPARE(m_frame->inputsAtCalculate.at(storeIndex).toDouble(), stored);
+                      clicked->mapTo(m_window.get(), clicked->rect().center()));
+    QTRY_COMPARE(script.messages, messages);
+    QCOMPARE(m_frame->calculations, calculations);
+    QVERIFY(!clicked->isDown());
+    QCOMPARE(programState().work.inputStore.at(storeIndex).toDouble(), stored);
 }
 
 void TestInputField::firstKeyHookRunsOncePerVisit() {
