@@ -108,10 +108,12 @@ void showTab(TqManagement& window, int tab) {
     paintPending();
 }
 
-// The floor of a report: its text put straight into its report box, laid out and painted.
+// The floor of a report: its text put straight into its report box, laid out and painted, and
+// what that leaves for the event loop done.
 [[gnu::noinline]] void showInReportBox(QPlainTextEdit* box, const QString& text) {
     box->setPlainText(text);
     box->viewport()->repaint();
+    paintPending();
 }
 
 // The floor of a page: the page painted again as it stands.
@@ -120,10 +122,12 @@ void showTab(TqManagement& window, int tab) {
     paintPending();
 }
 
-// A click on the page's button until its report box has laid out and painted the report.
+// A click on the page's button until its report box has laid out and painted the report, and what
+// the click leaves for the event loop done, as it would be before the user's next key or click.
 [[gnu::noinline]] void clickAndPaint(QPushButton* button, QPlainTextEdit* results) {
     QTest::mouseClick(button, Qt::LeftButton);
     results->viewport()->repaint();
+    paintPending();
 }
 
 struct ReportClick {

@@ -34,6 +34,7 @@ FloorBox::FloorBox(const QPlainTextEdit& like) : m_window(like), m_box(new QPlai
 void FloorBox::show(const QString& text) {
     m_box->setPlainText(text);
     m_box->viewport()->repaint();
+    paintPending();
 }
 
 double medianOf(std::vector<double>& times) {

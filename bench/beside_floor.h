@@ -34,7 +34,8 @@ public:
 class FloorBox {
 public:
     explicit FloorBox(const QPlainTextEdit& like);
-    // Puts `text` into the box and paints it, as a report box shows a new report.
+    // Puts `text` into the box and paints it, as a report box shows a new report, and does what
+    // that leaves for the event loop.
     void show(const QString& text);
 
 private:
@@ -48,7 +49,8 @@ BesideFloor timeBesideFloor(int runs, const std::function<void(int run)>& action
                             const std::function<void(int run)>& floor,
                             const std::function<void(int run)>& prepare = {});
 
-// Paints what is waiting to be painted, as the event loop would after the action.
+// Delivers what waits in the event queue, painting included, as the event loop would after the
+// action.
 void paintPending();
 
 // Prints one line: the two medians and their ratio. False when the ratio is above `limit` or the

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "manager/entry_help.h"
+#include "manager/kept_place.h"
 #include "manager/manager_controls.h"
 #include "manager/record_entry_controller.h"
 #include "manager/transaction_type.h"
@@ -95,10 +96,12 @@ QGroupBox* EntryPage::buildRecordInput() {
     struct Column {
         QWidget* control;
         QString caption;
+        bool hides = true;  // by a type that has no use for it
     };
     const Column columns[] = {
-        {m_controls.transType, "Select Transaction type from list"},
-        {m_controls.date = new InputField("EInDate", dateFormat, 0, frame), "Transaction date"},
+        {m_controls.transType, "Select Transaction type from list", false},
+        {m_controls.date = new InputField("EInDate", dateFormat, 0, frame), "Transaction date",
+         false},
         {m_controls.price = new InputField("EInPrice", moneyFormat, 1, frame),
          "Price of each share"},
         {m_controls.shares = new InputField("EInNumShrs", sharesFormat, 2, frame),
@@ -113,17 +116,19 @@ QGroupBox* EntryPage::buildRecordInput() {
         auto* label = captionFor(entry.control, entry.caption, frame);
         label->setWordWrap(true);
         grid->addWidget(label, 0, column);
-        grid->addWidget(entry.control, 1, column);
+        // A box a type hides keeps its place under its caption, and hiding it lays out nothing.
+        QWidget* cell = entry.control;
+        if (entry.hides) {
+            auto* place = new KeptPlace(frame);
+            place->hold(entry.control);
+            cell = place;
+        }
+        grid->addWidget(cell, 1, column);
         ++column;
     }
-    // The row starts empty and locked until a type is chosen. A type hides the boxes it has no
-    // use for; the others keep their places under their captions instead of spreading out.
+    // The row starts empty and locked until a type is chosen.
     for (int i = 1; i < column; ++i) {
-        QWidget* control = columns[i].control;
-        control->setEnabled(false);
-        QSizePolicy policy = control->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        control->setSizePolicy(policy);
+        columns[i].control->setEnabled(false);
     }
     return frame;
 }

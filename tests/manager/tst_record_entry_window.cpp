@@ -265,9 +265,14 @@ void TestRecordEntryWindow::entryRowFollowsType() {
     QFETCH(QString, afterShares);
     addFund("Alpha");
     const QStringList valueBoxes = {"EInDate", "EInPrice", "EInNumShrs", "EInComm", "EInCashDiv"};
+    auto placeInWindow = [this](const QString& name) {
+        const QWidget* shown = box(name);
+        return QRect(shown->mapTo(shown->window(), QPoint(0, 0)), shown->size());
+    };
     QList<QRect> places;
     for (const QString& name : valueBoxes) {
-        places.append(box(name)->geometry());
+        QVERIFY(box(name)->isVisible());
+        places.append(placeInWindow(name));
     }
     // An earlier type's boxes must not stay in sight.
     choose("ETransType", type == "Cash Dividend" ? "Bought" : "Cash Dividend");
@@ -283,7 +288,7 @@ void TestRecordEntryWindow::entryRowFollowsType() {
     QCoreApplication::sendPostedEvents();
     for (qsizetype i = 0; i < valueBoxes.size(); ++i) {
         if (box(valueBoxes[i])->isVisible()) {
-            QCOMPARE(box(valueBoxes[i])->geometry(), places[i]);
+            QCOMPARE(placeInWindow(valueBoxes[i]), places[i]);
         }
     }
     click("EInDate");
