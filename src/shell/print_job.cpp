@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -83,12 +85,32 @@ QPageLayout printerLayout(const QPrinterInfo& printerInfo) {
     return printer.pageLayout();
 }
 
+// Whatever name is typed, the file written is a PDF file: a typed "FUNDS.TQD" becomes
+// "FUNDS.TQD.pdf" before the dialog asks about replacing a file, so no database is written over.
+class PdfFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override {
+        auto* typed = findChild<QLineEdit*>("fileNameEdit");
+        const QStringList files = selectedFiles();
+        if (typed != nullptr && !typed->text().isEmpty() && files.size() == 1) {
+            const QFileInfo file(files.constFirst());
+            if (!file.isDir() && file.suffix().compare("pdf", Qt::CaseInsensitive) != 0) {
+                typed->setText(typed->text() + ".pdf");
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 QString askPdfPath(QWidget* workWindow) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(folder).exists()) {
         folder = QDir::homePath();
     }
-    QFileDialog dialog(workWindow, QStringLiteral("Save as PDF"), folder);
+    PdfFileDialog dialog(workWindow, QStringLiteral("Save as PDF"), folder);
     dialog.setObjectName("PdfFileDialog");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

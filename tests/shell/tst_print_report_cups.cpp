@@ -411,13 +411,25 @@ void TestPrintReportCups::savesPdfInstead_data() {
     QTest::addColumn<QString>("report");
     QTest::addColumn<double>("pointSize");
     QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("typed");    // the name typed into the file dialog
+    QTest::addColumn<QString>("written");  // the file the pages go to
     const QString calculator = calculatorReport(), manager = managerReport();
     QTest::newRow("queue refusing jobs, calculator report")
-        << int(RefusingQueue) << 1 << calculator << 11.0 << false;
+        << int(RefusingQueue) << 1 << calculator << 11.0 << false << "Funds report.pdf"
+        << "Funds report.pdf";
     QTest::newRow("no scheduler running, manager report")
-        << int(NoScheduler) << 2 << manager << 10.0 << false;
+        << int(NoScheduler) << 2 << manager << 10.0 << false << "Funds report.pdf"
+        << "Funds report.pdf";
     QTest::newRow("no scheduler running, file dialog cancelled")
-        << int(NoScheduler) << 1 << calculator << 11.0 << true;
+        << int(NoScheduler) << 1 << calculator << 11.0 << true << ""
+        << "";
+    QTest::newRow("name typed without a suffix")
+        << int(NoScheduler) << 1 << calculator << 11.0 << false << "Funds report"
+        << "Funds report.pdf";
+    // The database beside it is neither offered for replacing nor written over.
+    QTest::newRow("a database's name typed")
+        << int(NoScheduler) << 2 << manager << 10.0 << false << "FUNDS.TQD"
+        << "FUNDS.TQD.pdf";
 }
 
 void TestPrintReportCups::savesPdfInstead() {
@@ -426,20 +438,26 @@ void TestPrintReportCups::savesPdfInstead() {
     QFETCH(QString, report);
     QFETCH(double, pointSize);
     QFETCH(bool, cancel);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
     QVERIFY2(makeTrouble(trouble), qPrintable(m_server->error()));
     programState().dialogs.dialogAnchor = std::int16_t(dialogAnchor);
     programState().work.reportTexts = {QString(), report, QString(), QString()};
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString path = folder.filePath("Funds report.pdf");
+    const QByteArray database = "\"FUNDS\"\r\n";
+    QFile existing(folder.filePath("FUNDS.TQD"));
+    QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write(database) == database.size());
+    existing.close();
     QList<int> messages;
     const DialogScript::Step takeTheOffer = [&messages](QWidget* message) {
         messages.append(programState().dialogs.messageNumber);
         QTest::mouseClick(control<QPushButton>(message, "AMsgOffer"), Qt::LeftButton);
     };
-    DialogScript script({takeTheOffer, cancel ? pressEscape() : typeFileName(path)},
-                        DialogScript::Messages::Scripted);
+    DialogScript script(
+        {takeTheOffer, cancel ? pressEscape() : typeFileName(folder.filePath(typed))},
+        DialogScript::Messages::Scripted);
     PrintReport(&m_workWindow);
 
     QCOMPARE(messages, QList<int>{int(Message::CannotPrint)});
@@ -449,12 +467,14 @@ void TestPrintReportCups::savesPdfInstead() {
     if (m_server->isRunning()) {
         QVERIFY2(m_server->waitUntilNoJobsPending(0), "a job was sent all the same");
     }
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), database);
     if (cancel) {
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"FUNDS.TQD"});
         return;
     }
     PrintedPdf pdf;
-    QVERIFY2(pdf.read(path), qPrintable(pdf.error()));
+    QVERIFY2(pdf.read(folder.filePath(written)), qPrintable(pdf.error()));
     verifyPrintedPages(pdf, report, pointSize);
 }
 
