@@ -53,6 +53,9 @@ LineInput makeLineInput(QDialog* dialog, const LineInputNames& names,
     input.layout->addWidget(input.prompt);
     input.layout->addWidget(input.line);
     input.layout->addLayout(buttons);
-    dialog->resize(360, 150);
+    // As wide as a short sentence, and only as tall as the prompt needs at that width.
+    constexpr int Width = 360;
+    const int height = dialog->heightForWidth(Width);
+    dialog->resize(Width, height > 0 ? height : dialog->sizeHint().height());
     return input;
 }

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -131,14 +132,26 @@ void TestWindowSizes::workWindowFits() {
 
 void TestWindowSizes::dialogFits_data() {
     QTest::addColumn<QString>("dialog");
-    for (const char* dialog : {"message", "question", "line", "fund name", "record number",
-                               "currency symbol", "open file", "save file", "chart"}) {
-        QTest::newRow(dialog) << dialog;
+    QTest::addColumn<QString>("prompt");  // a one-line dialog's prompt label
+    const QList<std::pair<const char*, const char*>> dialogs = {
+        {"message", ""},
+        {"question", ""},
+        {"line", "FName"},
+        {"fund name", "FName"},
+        {"record number", "Label1"},
+        {"currency symbol", ""},
+        {"open file", ""},
+        {"save file", ""},
+        {"chart", ""},
+    };
+    for (const auto& [dialog, prompt] : dialogs) {
+        QTest::newRow(dialog) << dialog << prompt;
     }
 }
 
 void TestWindowSizes::dialogFits() {
     QFETCH(QString, dialog);
+    QFETCH(QString, prompt);
     WorkspaceDriver driver;
     QVERIFY(driver.open());
     QWidget* work = driver.window();
@@ -146,6 +159,15 @@ void TestWindowSizes::dialogFits() {
     whenModalShown([&](QWidget* shown) {
         if (QTest::qWaitForWindowExposed(shown)) {
             result = misfit(shown, QString(dialog).replace(' ', '_'));
+        }
+        // The prompt is as tall as its text, not stretched over room the dialog has to spare.
+        if (const auto* label = shown->findChild<QLabel*>(prompt); label && result.isEmpty()) {
+            const int needed = label->heightForWidth(label->width());
+            if (label->height() > needed) {
+                result = QString("the prompt is %1 pixels tall for text that needs %2")
+                             .arg(label->height())
+                             .arg(needed);
+            }
         }
         shown->close();
     });
