@@ -108,14 +108,6 @@ const ClickCase ClickCases[] = {
      9 * 18 + 1},
 };
 
-// The click until Results has laid out and painted the new text, as the screen would show it, and
-// what the click leaves for the event loop done, as it would be before the user's next key.
-[[gnu::noinline]] void clickAndPaint(QPushButton* calculate, QPlainTextEdit* results) {
-    QTest::mouseClick(calculate, Qt::LeftButton);
-    results->viewport()->repaint();
-    paintPending();
-}
-
 BesideFloor timeClick(int runs, const ClickCase& click) {
     TqInvest window;
     window.show();

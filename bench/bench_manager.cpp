@@ -108,25 +108,9 @@ void showTab(TqManagement& window, int tab) {
     paintPending();
 }
 
-// The floor of a report: its text put straight into its report box, laid out and painted, and
-// what that leaves for the event loop done.
-[[gnu::noinline]] void showInReportBox(QPlainTextEdit* box, const QString& text) {
-    box->setPlainText(text);
-    box->viewport()->repaint();
-    paintPending();
-}
-
 // The floor of a page: the page painted again as it stands.
 [[gnu::noinline]] void paintAgain(QWidget* page) {
     page->update();
-    paintPending();
-}
-
-// A click on the page's button until its report box has laid out and painted the report, and what
-// the click leaves for the event loop done, as it would be before the user's next key or click.
-[[gnu::noinline]] void clickAndPaint(QPushButton* button, QPlainTextEdit* results) {
-    QTest::mouseClick(button, Qt::LeftButton);
-    results->viewport()->repaint();
     paintPending();
 }
 
@@ -149,7 +133,7 @@ BesideFloor timeReportClick(int runs, TqManagement& window, const ReportClick& c
     const QString text = shownText(*results);
     const BesideFloor timing = timeBesideFloor(
         runs, [&](int) { clickAndPaint(button, results); },
-        [&](int) { showInReportBox(results, text); });
+        [&](int) { showAndPaint(results, text); });
     if (results->document()->blockCount() != click.reportLines || shownText(*results) != text) {
         std::printf("%s: the report box does not show the whole report\n", click.what);
         return {};
@@ -247,7 +231,7 @@ StoreTimings timeStoreRecord(int runs, TqManagement& window) {
         std::printf("Add Record did not store the 600th record\n");
         return {};
     }
-    auto showFloor = [&](int) { showInReportBox(results, text); };
+    auto showFloor = [&](int) { showAndPaint(results, text); };
     StoreTimings timings;
     timings.store = timeBesideFloor(
         runs, [&](int) { clickAndPaint(add, results); }, showFloor, typeEntry);
@@ -322,7 +306,7 @@ int main(int argc, char** argv) {
         const BesideFloor alone = timeBesideFloor(
             runs,
             [&](int) { (void)DisplayFundRecords(fundDatabase(), FundDatabase::AllRecordsRow); },
-            [&](int) { showInReportBox(box, text); });
+            [&](int) { showAndPaint(box, text); });
         printBesideFloor("  of which: the listing text alone", alone, NoLimit);
     }
     print(value.what, [&] { return timeReportClick(runs, window, value); });

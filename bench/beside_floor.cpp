@@ -32,9 +32,7 @@ FloorBox::FloorBox(const QPlainTextEdit& like) : m_window(like), m_box(new QPlai
 }
 
 void FloorBox::show(const QString& text) {
-    m_box->setPlainText(text);
-    m_box->viewport()->repaint();
-    paintPending();
+    showAndPaint(m_box, text);
 }
 
 double medianOf(std::vector<double>& times) {
@@ -65,6 +63,18 @@ BesideFloor timeBesideFloor(int runs, const std::function<void(int run)>& action
 
 void paintPending() {
     QCoreApplication::sendPostedEvents();
+}
+
+[[gnu::noinline]] void showAndPaint(QPlainTextEdit* box, const QString& text) {
+    box->setPlainText(text);
+    box->viewport()->repaint();
+    paintPending();
+}
+
+[[gnu::noinline]] void clickAndPaint(QPushButton* button, QPlainTextEdit* results) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    results->viewport()->repaint();
+    paintPending();
 }
 
 bool printBesideFloor(const char* what, const BesideFloor& timing, double limit) {

@@ -5,6 +5,7 @@
 // machine busy with other work slows both alike; the medians and their ratio are what count.
 
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -52,6 +53,15 @@ BesideFloor timeBesideFloor(int runs, const std::function<void(int run)>& action
 // Delivers what waits in the event queue, painting included, as the event loop would after the
 // action.
 void paintPending();
+
+// Puts `text` into `box`, lays it out and paints it, as a report box shows a new report, and does
+// what that leaves for the event loop.
+void showAndPaint(QPlainTextEdit* box, const QString& text);
+
+// A click on `button` until `results` has laid out and painted the new text, as the screen would
+// show it, and what the click leaves for the event loop done, as it would be before the user's
+// next key or click.
+void clickAndPaint(QPushButton* button, QPlainTextEdit* results);
 
 // Prints one line: the two medians and their ratio. False when the ratio is above `limit` or the
 // action failed.
