@@ -21,10 +21,10 @@
 #include <functional>
 
 #include "beside_floor.h"
-#include "calculators/invested_growth.h"
+#include "calc/invested_growth.h"
 #include "state/program_state.h"
-#include "workspace/input_field.h"
-#include "workspace/tq_invest.h"
+#include "ui/widgets/input_field.h"
+#include "ui/workspace/tq_invest.h"
 
 namespace {
 

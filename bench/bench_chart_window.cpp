@@ -15,10 +15,10 @@
 #include <memory>
 
 #include "beside_floor.h"
-#include "charts/chart_builder.h"
-#include "charts/chart_layout.h"
-#include "charts/tq_graph.h"
+#include "chartdata/chart_layout.h"
 #include "state/program_state.h"
+#include "ui/charts/chart_builder.h"
+#include "ui/charts/tq_graph.h"
 
 namespace {
 

@@ -28,13 +28,13 @@
 #include <limits>
 
 #include "beside_floor.h"
-#include "manager/current_value.h"
-#include "manager/fund_database.h"
-#include "manager/records_display.h"
-#include "manager/tq_management.h"
-#include "manager/tqd_file.h"
+#include "funds/current_value.h"
+#include "funds/fund_database.h"
+#include "funds/records_display.h"
+#include "funds/tqd_file.h"
 #include "state/program_state.h"
-#include "workspace/input_field.h"
+#include "ui/manager/tq_management.h"
+#include "ui/widgets/input_field.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "beside_floor.h"
-#include "shell/tq_start.h"
+#include "ui/start/tq_start.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <csignal>
 #include <cstdio>
 
-#include "shell/command_line.h"
-#include "shell/tq_start.h"
+#include "core/command_line.h"
+#include "ui/start/tq_start.h"
 
 int main(int argc, char** argv) {
     // A write beyond the file-size limit (ulimit -f) would end the program with its records in

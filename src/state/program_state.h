@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/money.h"
+#include "core/money.h"
 
 // What the windows hand each other. Dialogs read their question here and leave their answer here.
 struct DialogHandOver {

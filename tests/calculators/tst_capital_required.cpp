@@ -1,8 +1,8 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "calculators/capital_required.h"
-#include "shell/formatting.h"
+#include "calc/capital_required.h"
+#include "core/formatting.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "../support/message_numbers.h"
-#include "calculators/compound_gain.h"
-#include "shell/formatting.h"
+#include "calc/compound_gain.h"
+#include "core/formatting.h"
 
 Q_DECLARE_METATYPE(CompoundGainBoxes)
 

@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "../support/message_numbers.h"
-#include "calculators/invested_growth.h"
-#include "shell/formatting.h"
+#include "calc/invested_growth.h"
+#include "core/formatting.h"
 
 namespace {
 

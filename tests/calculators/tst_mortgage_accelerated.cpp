@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "../support/message_numbers.h"
-#include "calculators/mortgage_accelerated.h"
-#include "shell/formatting.h"
+#include "calc/mortgage_accelerated.h"
+#include "core/formatting.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <QTest>
 #include <cfloat>
 
-#include "calculators/mortgage_tables.h"
+#include "calc/mortgage_tables.h"
 
 Q_DECLARE_METATYPE(MortgageUnknown)
 Q_DECLARE_METATYPE(MortgageFailure)

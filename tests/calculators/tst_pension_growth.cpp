@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "calculators/pension_growth.h"
-#include "shell/formatting.h"
+#include "calc/pension_growth.h"
+#include "core/formatting.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "calculators/period_growth.h"
+#include "calc/period_growth.h"
 
 class TestPeriodGrowth : public QObject {
     Q_OBJECT

@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "../support/message_numbers.h"
-#include "calculators/retired_income.h"
-#include "shell/formatting.h"
+#include "calc/retired_income.h"
+#include "core/formatting.h"
 
 namespace {
 

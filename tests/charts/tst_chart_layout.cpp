@@ -2,10 +2,10 @@
 #include <stdexcept>
 
 #include "../manager/fund_fixtures.h"
-#include "charts/chart_labels.h"
-#include "charts/chart_layout.h"
-#include "manager/current_value.h"
-#include "manager/manager_session.h"
+#include "chartdata/chart_labels.h"
+#include "chartdata/chart_layout.h"
+#include "funds/current_value.h"
+#include "funds/manager_session.h"
 #include "state/program_state.h"
 
 Q_DECLARE_METATYPE(QList<Money>)

@@ -12,7 +12,7 @@
 #include "../support/controls.h"
 #include "../support/dialog_script.h"
 #include "../support/manager_driver.h"
-#include "manager/fund_database.h"
+#include "funds/fund_database.h"
 #include "state/program_state.h"
 
 namespace {

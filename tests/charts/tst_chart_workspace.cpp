@@ -7,7 +7,7 @@
 
 #include "../support/chart_window.h"
 #include "../support/workspace_driver.h"
-#include "shell/formatting.h"
+#include "core/formatting.h"
 #include "state/program_state.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "../support/chart_window.h"
 #include "../support/controls.h"
 #include "../support/dialog_steps.h"
-#include "charts/chart_layout.h"
-#include "charts/tq_graph.h"
-#include "manager/current_value.h"
+#include "chartdata/chart_layout.h"
+#include "funds/current_value.h"
 #include "state/program_state.h"
+#include "ui/charts/tq_graph.h"
 
 namespace {
 

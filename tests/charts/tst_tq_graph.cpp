@@ -12,9 +12,9 @@
 
 #include "../support/chart_window.h"
 #include "../support/dialog_steps.h"
-#include "charts/tq_graph.h"
-#include "manager/fund_database.h"
+#include "funds/fund_database.h"
 #include "state/program_state.h"
+#include "ui/charts/tq_graph.h"
 
 Q_DECLARE_METATYPE(QList<QList<double>>)
 

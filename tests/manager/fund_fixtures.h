@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QStringList>
 
-#include "manager/fund_database.h"
+#include "funds/fund_database.h"
 
 // A record as the entry row stores it: the type's rules decide stored shares and book value.
 inline TransactionRecord enteredRecord(int fund, TransactionType type, QDate date, double price,

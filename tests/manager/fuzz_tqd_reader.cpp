@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "manager/tqd_file.h"
+#include "funds/tqd_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes =

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "manager/cp1252.h"
+#include "funds/cp1252.h"
 
 class TestCp1252 : public QObject {
     Q_OBJECT

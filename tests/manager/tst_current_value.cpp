@@ -1,8 +1,8 @@
 #include <QTest>
 
+#include "core/formatting.h"
 #include "fund_fixtures.h"
-#include "manager/current_value.h"
-#include "shell/formatting.h"
+#include "funds/current_value.h"
 #include "state/program_state.h"
 
 namespace {

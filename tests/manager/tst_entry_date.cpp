@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "manager/entry_date.h"
-#include "shell/formatting.h"
+#include "core/formatting.h"
+#include "funds/entry_date.h"
 
 class TestEntryDate : public QObject {
     Q_OBJECT

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "../support/scratch_home.h"
-#include "manager/file_folders.h"
+#include "funds/file_folders.h"
 
 // The save dialog's starting folder, with a home folder of the test's own.
 class TestFileFolders : public QObject {

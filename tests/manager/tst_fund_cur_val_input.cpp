@@ -7,8 +7,8 @@
 
 #include "../support/controls.h"
 #include "../support/dialog_script.h"
-#include "manager/fund_cur_val_input.h"
 #include "state/program_state.h"
+#include "ui/manager/fund_cur_val_input.h"
 
 class TestFundCurValInput : public QObject {
     Q_OBJECT

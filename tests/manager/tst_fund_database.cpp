@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "fund_fixtures.h"
-#include "manager/fund_database.h"
+#include "funds/fund_database.h"
 
 Q_DECLARE_METATYPE(TransactionType)
 

@@ -16,12 +16,12 @@
 #include "../support/dialog_script.h"
 #include "../support/manager_driver.h"
 #include "../support/workspace_driver.h"
+#include "core/formatting.h"
 #include "fund_fixtures.h"
-#include "manager/fund_database.h"
-#include "manager/records_display.h"
-#include "manager/tqd_file.h"
-#include "shell/dialog_texts.h"
-#include "shell/formatting.h"
+#include "funds/fund_database.h"
+#include "funds/records_display.h"
+#include "funds/tqd_file.h"
+#include "state/dialog_texts.h"
 #include "state/program_state.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "manager/record_entry.h"
-#include "manager/record_listing.h"
+#include "funds/record_entry.h"
+#include "funds/record_listing.h"
 
 Q_DECLARE_METATYPE(EntryRow)
 

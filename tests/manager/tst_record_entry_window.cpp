@@ -21,10 +21,10 @@
 #include "../support/dialog_steps.h"
 #include "../support/manager_driver.h"
 #include "../support/scratch_home.h"
-#include "manager/fund_database.h"
-#include "manager/tq_management.h"
-#include "shell/formatting.h"
+#include "core/formatting.h"
+#include "funds/fund_database.h"
 #include "state/program_state.h"
+#include "ui/manager/tq_management.h"
 
 namespace {
 

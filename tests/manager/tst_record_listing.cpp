@@ -1,8 +1,8 @@
 #include <QTest>
 
-#include "manager/record_entry.h"
-#include "manager/record_listing.h"
-#include "shell/formatting.h"
+#include "core/formatting.h"
+#include "funds/record_entry.h"
+#include "funds/record_listing.h"
 
 namespace {
 const QLocale English(QStringLiteral("en_US"));

@@ -1,9 +1,9 @@
 #include <QTest>
 
+#include "core/formatting.h"
 #include "fund_fixtures.h"
-#include "manager/record_listing.h"
-#include "manager/records_display.h"
-#include "shell/formatting.h"
+#include "funds/record_listing.h"
+#include "funds/records_display.h"
 
 namespace {
 const QLocale English(QStringLiteral("en_US"));

@@ -31,12 +31,12 @@
 #include "../support/manager_driver.h"
 #include "../support/private_mounts.h"
 #include "../support/scratch_home.h"
-#include "manager/fund_database.h"
-#include "manager/tq_management.h"
-#include "manager/tqd_file.h"
-#include "shell/dialog_texts.h"
-#include "shell/formatting.h"
+#include "core/formatting.h"
+#include "funds/fund_database.h"
+#include "funds/tqd_file.h"
+#include "state/dialog_texts.h"
 #include "state/program_state.h"
+#include "ui/manager/tq_management.h"
 
 namespace {
 

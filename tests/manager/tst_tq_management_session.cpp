@@ -1,9 +1,9 @@
 #include <QTest>
 
-#include "manager/entry_help.h"
-#include "manager/fund_database.h"
-#include "manager/manager_session.h"
-#include "shell/formatting.h"
+#include "core/formatting.h"
+#include "funds/entry_help.h"
+#include "funds/fund_database.h"
+#include "funds/manager_session.h"
 #include "state/program_state.h"
 
 class TestManagerSession : public QObject {

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "fund_fixtures.h"
-#include "manager/tqd_file.h"
+#include "funds/tqd_file.h"
 
 namespace {
 

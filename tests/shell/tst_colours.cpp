@@ -9,15 +9,15 @@
 #include <memory>
 
 #include "../support/controls.h"
-#include "manager/fund_cur_val_input.h"
-#include "manager/manager_controls.h"
-#include "shell/all_yes_no.h"
-#include "shell/amsgbox.h"
-#include "shell/colours.h"
-#include "shell/printer_header_input.h"
 #include "state/program_state.h"
-#include "workspace/input_field.h"
-#include "workspace/result_box.h"
+#include "ui/manager/fund_cur_val_input.h"
+#include "ui/manager/manager_controls.h"
+#include "ui/widgets/all_yes_no.h"
+#include "ui/widgets/amsgbox.h"
+#include "ui/widgets/colours.h"
+#include "ui/widgets/input_field.h"
+#include "ui/widgets/printer_header_input.h"
+#include "ui/widgets/result_box.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 
 #include "../support/controls.h"
 #include "../support/dialog_script.h"
-#include "manager/fund_database.h"
-#include "shell/command_line.h"
-#include "shell/dialog_texts.h"
-#include "shell/formatting.h"
-#include "shell/program_folder.h"
-#include "shell/tq_start.h"
+#include "core/command_line.h"
+#include "core/formatting.h"
+#include "core/program_folder.h"
+#include "funds/fund_database.h"
+#include "state/dialog_texts.h"
+#include "ui/start/tq_start.h"
 
 namespace {
 

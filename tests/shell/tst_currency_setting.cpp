@@ -15,12 +15,12 @@
 #include "../support/dialog_script.h"
 #include "../support/dialog_steps.h"
 #include "../support/private_mounts.h"
-#include "shell/currency_symbol_dialog.h"
-#include "shell/formatting.h"
-#include "shell/tq_start.h"
+#include "core/formatting.h"
 #include "state/currency_setting.h"
 #include "state/program_state.h"
-#include "workspace/tq_invest.h"
+#include "ui/start/tq_start.h"
+#include "ui/widgets/currency_symbol_dialog.h"
+#include "ui/workspace/tq_invest.h"
 
 namespace {
 

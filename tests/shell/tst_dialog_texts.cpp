@@ -1,7 +1,7 @@
 #include <QDate>
 #include <QTest>
 
-#include "shell/dialog_texts.h"
+#include "state/dialog_texts.h"
 #include "state/program_state.h"
 
 class TestDialogTexts : public QObject {

@@ -12,11 +12,11 @@
 
 #include "../support/controls.h"
 #include "../support/dialog_script.h"
-#include "manager/fund_cur_val_input.h"
-#include "shell/dialog_placement.h"
-#include "shell/dialog_texts.h"
-#include "shell/dialogs.h"
+#include "state/dialog_texts.h"
 #include "state/program_state.h"
+#include "ui/manager/fund_cur_val_input.h"
+#include "ui/widgets/dialog_placement.h"
+#include "ui/widgets/dialogs.h"
 
 namespace {
 

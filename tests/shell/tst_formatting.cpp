@@ -1,7 +1,7 @@
 #include <QTest>
 #include <limits>
 
-#include "shell/formatting.h"
+#include "core/formatting.h"
 
 class TestFormatting : public QObject {
     Q_OBJECT

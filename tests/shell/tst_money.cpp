@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/money.h"
+#include "core/money.h"
 
 class TestMoney : public QObject {
     Q_OBJECT

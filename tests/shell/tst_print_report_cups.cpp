@@ -16,13 +16,13 @@
 #include "../support/controls.h"
 #include "../support/dialog_script.h"
 #include "../support/dialog_steps.h"
+#include "core/formatting.h"
 #include "cups/pdf_folder_claim.h"
 #include "cups/printed_pdf.h"
 #include "cups/private_cups_server.h"
-#include "shell/dialog_texts.h"
-#include "shell/formatting.h"
-#include "shell/print_report.h"
+#include "state/dialog_texts.h"
 #include "state/program_state.h"
+#include "ui/printing/print_report.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "shell/report_pages.h"
+#include "core/report_pages.h"
 
 using Pages = QList<QStringList>;
 

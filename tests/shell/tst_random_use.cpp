@@ -11,7 +11,7 @@
 #include "random_use/qt_warnings.h"
 #include "random_use/random_user.h"
 #include "random_use/watchdog.h"
-#include "shell/tq_start.h"
+#include "ui/start/tq_start.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>

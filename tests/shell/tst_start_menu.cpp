@@ -10,10 +10,10 @@
 
 #include "../support/controls.h"
 #include "../support/dialog_script.h"
-#include "manager/fund_database.h"
-#include "shell/dialog_texts.h"
-#include "shell/tq_start.h"
+#include "funds/fund_database.h"
+#include "state/dialog_texts.h"
 #include "state/program_state.h"
+#include "ui/start/tq_start.h"
 
 namespace {
 

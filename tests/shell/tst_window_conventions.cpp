@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "shell/window_conventions.h"
+#include "ui/widgets/window_conventions.h"
 
 namespace {
 

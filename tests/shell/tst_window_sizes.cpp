@@ -11,14 +11,14 @@
 #include "../support/manager_driver.h"
 #include "../support/scratch_home.h"
 #include "../support/workspace_driver.h"
-#include "manager/file_directory.h"
-#include "manager/fund_cur_val_input.h"
-#include "manager/fund_database.h"
-#include "manager/tqd_file.h"
-#include "shell/currency_symbol_dialog.h"
-#include "shell/dialogs.h"
-#include "shell/tq_start.h"
+#include "funds/fund_database.h"
+#include "funds/tqd_file.h"
 #include "state/program_state.h"
+#include "ui/manager/file_directory.h"
+#include "ui/manager/fund_cur_val_input.h"
+#include "ui/start/tq_start.h"
+#include "ui/widgets/currency_symbol_dialog.h"
+#include "ui/widgets/dialogs.h"
 
 // Run on a 1920 x 1080 screen at a scale factor of 2 (see CMakeLists.txt): every window and
 // dialog must open whole on it, title bar included, and leaves its picture in SCREENSHOTS.

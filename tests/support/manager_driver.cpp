@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "manager/fund_database.h"
-#include "manager/tq_management.h"
+#include "funds/fund_database.h"
+#include "ui/manager/tq_management.h"
 
 ManagerDriver::ManagerDriver() : m_folder(std::make_unique<QTemporaryDir>()) {
     if (!m_folder->isValid() || !QDir::setCurrent(m_folder->path())) {

@@ -7,7 +7,7 @@
 #include "controls.h"
 
 class QTemporaryDir;
-#include "manager/tq_management.h"
+#include "ui/manager/tq_management.h"
 
 // The investment manager on screen in a scratch folder that is the current one (the program's
 // folder, where the file dialogs start). Ends with an empty, unchanged fund database.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/dialog_texts.h"
+#include "state/dialog_texts.h"
 
 // The numbers a user's message boxes carry, so tests check them against the table of messages
 // rather than against the names the code gives them.

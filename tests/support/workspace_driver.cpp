@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "state/program_state.h"
-#include "workspace/tq_invest.h"
+#include "ui/workspace/tq_invest.h"
 
 void WorkspaceDriver::useTestSettings() {
     QStandardPaths::setTestModeEnabled(true);

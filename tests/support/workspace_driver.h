@@ -9,7 +9,7 @@
 #include "controls.h"
 #include "dialog_script.h"
 
-#include "workspace/tq_invest.h"
+#include "ui/workspace/tq_invest.h"
 
 // The calculator workspace on screen, driven as a user would: mouse clicks, keys and tabs. Every
 // message box shown meanwhile is closed and its number kept.

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "workspace/box_format.h"
+#include "core/box_format.h"
 
 Q_DECLARE_METATYPE(BoxKind)
 

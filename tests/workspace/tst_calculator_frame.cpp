@@ -10,7 +10,7 @@
 #include "../support/controls.h"
 #include "../support/dialog_script.h"
 #include "state/program_state.h"
-#include "workspace/calculator_frame.h"
+#include "ui/workspace/calculator_frame.h"
 
 namespace {
 

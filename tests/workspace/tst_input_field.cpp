@@ -15,9 +15,9 @@
 #include "../support/controls.h"
 #include "../support/dialog_script.h"
 #include "state/program_state.h"
-#include "workspace/calculator_frame.h"
-#include "workspace/input_field.h"
-#include "workspace/result_box.h"
+#include "ui/widgets/input_field.h"
+#include "ui/widgets/result_box.h"
+#include "ui/workspace/calculator_frame.h"
 
 namespace {
 

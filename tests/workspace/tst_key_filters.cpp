@@ -1,7 +1,7 @@
 #include <QTest>
 
+#include "state/key_filters.h"
 #include "state/program_state.h"
-#include "workspace/key_filters.h"
 
 enum class Filter { Numeric, WholeNumber };
 Q_DECLARE_METATYPE(Filter)

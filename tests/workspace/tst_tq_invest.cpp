@@ -13,11 +13,11 @@
 #include "../support/chart_window.h"
 #include "../support/dialog_script.h"
 #include "../support/workspace_driver.h"
-#include "shell/formatting.h"
+#include "calc/how_to_use.h"
+#include "core/formatting.h"
 #include "state/currency_setting.h"
 #include "state/program_state.h"
-#include "workspace/how_to_use.h"
-#include "workspace/tq_invest.h"
+#include "ui/workspace/tq_invest.h"
 
 namespace {
 

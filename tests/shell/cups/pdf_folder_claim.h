@@ -10,8 +10,8 @@
 #include <QMap>
 #include <QStringList>
 
-// Every run of a printing test, from any build folder, has cups-pdf write into the job user's one PDF
-// folder. A claim keeps other runs out of it for one job and removes what the job wrote.
+// Every run of a printing test, from any build folder, has cups-pdf write into the job user's one
+// PDF folder. A claim keeps other runs out of it for one job and removes what the job wrote.
 class PdfFolderClaim {
 public:
     PdfFolderClaim() : m_lock(QDir::tempPath() + "/fennimar-cups-pdf.lock") {

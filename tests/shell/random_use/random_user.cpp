@@ -33,7 +33,7 @@
 
 #include "qt_warnings.h"
 #include "random_typing.h"
-#include "shell/tq_start.h"
+#include "ui/start/tq_start.h"
 
 namespace {
 

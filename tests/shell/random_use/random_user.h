@@ -96,7 +96,7 @@ private:
     Phase m_phase = Phase::Random;
     QString m_failure;
 
-    QList<QPointer<QWidget>> m_busy;  // the windows that the steps underway act on, innermost last
+    QList<QPointer<QWidget>> m_busy;   // the windows that the steps underway act on, innermost last
     std::atomic<int> m_stepCount = 0;  // read by the watchdog too
     int m_leavingSteps = 0;
     QElapsedTimer m_nothingInFront;

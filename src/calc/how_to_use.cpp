@@ -1,0 +1,62 @@
+#include "calc/how_to_use.h"
+
+#include <QStringList>
+
+#include "core/formatting.h"
+
+QString howToUseText() {
+    static const QStringList lines = {
+        "        Fennimar v3.5",
+        "",
+        "For everyone who has ever worked out a",
+        "pension on the back of an envelope.",
+        "",
+        "This program was written to incorporate the",
+        "6 common calculations I found myself using",
+        "frequently.",
+        "",
+        "Click on the tab name to open that module.",
+        "",
+        "Input boxes have a green background, to",
+        "change figures, click box and start typing.",
+        "Use numbers only (0 - 9) and period (.).",
+        "Automatic formatting puts in the $ and %",
+        "signs on leaving the box.",
+        "",
+        "Do not use Copy or Paste in input boxes.",
+        "",
+        "Each module has its own controls:",
+        "",
+        "'Calculate' will send the results of that",
+        "calculation to the Results textbox.",
+        "",
+        "'Print' sends Results page to your printer.",
+        "",
+        "'Help' shows how to use that module.",
+        "",
+        "To use your word processor to format and",
+        "print the Results. Right click on the text",
+        "box and then on Select All, right click again",
+        "on the selected text then on Copy. Open your",
+        "editor and Paste the text to it.",
+        "",
+        "Use Courier fonts as each letter, space and",
+        "number are the same width, for evenly spaced",
+        "columns.",
+        "",
+        "All calculations are limited to 40 years.",
+        "",
+        "Interest/Growth rate refers to combined",
+        "dividends, interest and/or the growth in",
+        "price of the investment.",
+        "",
+        "The Fennimar Workshop",
+        "Unit 4, Tannery Yard",
+        "Hollinsby Marsh",
+        "Wendle County  WC3 9QT",
+        "",
+        "Copyright (c) The Fennimar Workshop.",
+        "Free for personal use; all other rights reserved.",
+    };
+    return lines.join(LineBreak);
+}

@@ -1,5 +1,0 @@
-#include "calculators/period_growth.h"
-
-Money PeriodGrowth(Money amount, float rate) {
-    return Money::fromDouble(amount * static_cast<double>(rate));
-}

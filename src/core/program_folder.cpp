@@ -1,0 +1,16 @@
+#include "core/program_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+QString programFolder(const QString& executableFolder, const QString& dataFromExecutable) {
+    const QString installedData =
+        QDir::cleanPath(QDir(executableFolder).filePath(dataFromExecutable));
+    return QFileInfo(installedData).isDir() ? installedData : executableFolder;
+}
+
+QString programFolder() {
+    return programFolder(QCoreApplication::applicationDirPath(),
+                         QStringLiteral(FENNIMAR_DATA_FROM_EXECUTABLE));
+}

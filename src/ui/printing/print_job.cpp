@@ -1,0 +1,154 @@
+#include "ui/printing/print_job.h"
+
+#include <cups/cups.h>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "ui/widgets/busy_pointer.h"
+#include "ui/widgets/dialogs.h"
+
+namespace {
+
+const QString DocumentName = QStringLiteral("Fennimar report");
+
+// Writes the pages as a PDF file on pages laid out as `printerLayout`.
+bool writePdf(const QString& path, const QPageLayout& printerLayout, const DrawPages& drawPages) {
+    // A file that cannot be made would only fail the painter, with a warning on the terminal;
+    // the caller tells the user.
+    if (!QFile(path).open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(path);
+    pdf.setDocName(DocumentName);
+    pdf.setFontEmbeddingEnabled(true);
+    return pdf.setPageLayout(printerLayout) && drawPages(pdf) &&
+           pdf.printerState() != QPrinter::Error;
+}
+
+// Whether the print server has already given the job up.
+bool failedAtOnce(const QByteArray& queue, int job) {
+    cups_job_t* jobs = nullptr;
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.constData(), 1, CUPS_WHICHJOBS_ALL);
+    bool failed = false;
+    for (int i = 0; i < count; ++i) {
+        if (jobs[i].id == job) {
+            failed = jobs[i].state == IPP_JSTATE_ABORTED || jobs[i].state == IPP_JSTATE_CANCELED;
+        }
+    }
+    cupsFreeJobs(count, jobs);
+    return failed;
+}
+
+// Qt draws the pages into a PDF file as its own print engine would; the job goes to CUPS from
+// here so that its answer is known: a queue that refuses jobs gives no job number.
+bool printOnDefaultPrinter(const QPrinterInfo& printerInfo, const QPageLayout& printerLayout,
+                           const DrawPages& drawPages) {
+    if (printerInfo.isNull() || printerInfo.state() == QPrinter::Error) {
+        return false;
+    }
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("report.pdf");
+    if (!folder.isValid() || !writePdf(file, printerLayout, drawPages)) {
+        return false;
+    }
+    const QByteArray queue = printerInfo.printerName().toLocal8Bit();
+    const QByteArray media = printerLayout.pageSize().key().toLatin1();
+    cups_option_t* options = nullptr;
+    const int optionCount = cupsAddOption("media", media.constData(), 0, &options);
+    const int job =
+        cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(), QFile::encodeName(file).constData(),
+                       DocumentName.toUtf8().constData(), optionCount, options);
+    cupsFreeOptions(optionCount, options);
+    return job != 0 && !failedAtOnce(queue, job);
+}
+
+// The printer's paper and printable area, so a PDF instead has the pages it would print. Qt starts
+// a printer on A4 whatever it is set up for, so the paper it is set up for is asked for here.
+QPageLayout printerLayout(const QPrinterInfo& printerInfo) {
+    if (printerInfo.isNull()) {
+        return QPrinter(QPrinter::HighResolution).pageLayout();
+    }
+    QPrinter printer(printerInfo, QPrinter::HighResolution);
+    if (printerInfo.defaultPageSize().isValid()) {
+        printer.setPageSize(printerInfo.defaultPageSize());
+    }
+    return printer.pageLayout();
+}
+
+// Whatever name is typed, the file written is a PDF file: a typed "FUNDS.TQD" becomes
+// "FUNDS.TQD.pdf" before the dialog asks about replacing a file, so no database is written over.
+class PdfFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override {
+        auto* typed = findChild<QLineEdit*>("fileNameEdit");
+        const QStringList files = selectedFiles();
+        if (typed != nullptr && !typed->text().isEmpty() && files.size() == 1) {
+            const QFileInfo file(files.constFirst());
+            if (!file.isDir() && file.suffix().compare("pdf", Qt::CaseInsensitive) != 0) {
+                typed->setText(typed->text() + ".pdf");
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
+QString askPdfPath(QWidget* workWindow) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists()) {
+        folder = QDir::homePath();
+    }
+    PdfFileDialog dialog(workWindow, QStringLiteral("Save as PDF"), folder);
+    dialog.setObjectName("PdfFileDialog");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("PDF files (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(DocumentName + ".pdf");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+void printPages(QWidget* workWindow, const DrawPages& drawPages) {
+    QPageLayout layout;
+    bool printed = false;
+    {
+        BusyPointer busy;
+        const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
+        layout = printerLayout(printerInfo);
+        printed = printOnDefaultPrinter(printerInfo, layout, drawPages);
+    }
+    if (printed || !showMessageWithOffer(Message::CannotPrint, QStringLiteral("Save as &PDF..."),
+                                         workWindow)) {
+        return;
+    }
+    const QString path = askPdfPath(workWindow);
+    if (path.isEmpty()) {
+        return;
+    }
+    bool saved = false;
+    {
+        BusyPointer busy;
+        saved = writePdf(path, layout, drawPages);
+    }
+    if (!saved) {
+        showMessage(Message::CannotSavePdf, workWindow);
+    }
+}

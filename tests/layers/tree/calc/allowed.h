@@ -1,0 +1,4 @@
+#pragma once
+
+#include "core/money.h"
+#include "state/program_state.h"

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "calc/allowed.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "calc/allowed.h"
+#include "funds/sideways.h"
