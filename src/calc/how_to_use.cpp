@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 
 QString howToUseText() {
     static const QStringList lines = {

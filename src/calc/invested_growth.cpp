@@ -6,7 +6,7 @@
 #include "calc/calculator_state.h"
 #include "calc/comparison_limit.h"
 #include "calc/period_growth.h"
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "calc/calculator_state.h"
 #include "calc/comparison_limit.h"
 #include "calc/mortgage_arithmetic.h"
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "calc/mortgage_accelerated.h"
 #include "calc/mortgage_arithmetic.h"
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "calc/calculator_state.h"
 #include "calc/period_growth.h"
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 
 const QString HiddenColumnPointer = QString(28, u' ') + "Hidden column >";
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "calc/calculator_state.h"
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "core/box_format.h"
 
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 
 namespace {
 

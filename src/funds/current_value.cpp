@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 #include "funds/fund_database.h"
 #include "state/program_state.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 
 void FundDatabase::reset() {
     m_fundCount = 0;

@@ -1,6 +1,6 @@
 #include "funds/manager_session.h"
 
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 #include "funds/current_value.h"
 #include "funds/fund_database.h"
 #include "state/program_state.h"

@@ -1,6 +1,6 @@
 #include "funds/record_entry.h"
 
-#include "core/formatting.h"
+#include "core/dates.h"
 #include "funds/entry_date.h"
 #include "funds/record_listing.h"
 

@@ -1,6 +1,6 @@
 #include "funds/record_listing.h"
 
-#include "core/formatting.h"
+#include "core/dates.h"
 #include "funds/fund_database.h"
 
 namespace {

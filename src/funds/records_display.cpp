@@ -1,6 +1,6 @@
 #include "funds/records_display.h"
 
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 #include "funds/fund_database.h"
 #include "funds/record_listing.h"
 

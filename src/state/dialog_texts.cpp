@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QHash>
 
-#include "core/formatting.h"
+#include "core/dates.h"
 #include "state/program_state.h"
 
 namespace {

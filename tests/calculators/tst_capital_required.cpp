@@ -2,7 +2,7 @@
 #include <stdexcept>
 
 #include "calc/capital_required.h"
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "../support/message_numbers.h"
 #include "calc/compound_gain.h"
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 
 Q_DECLARE_METATYPE(CompoundGainBoxes)
 

@@ -2,7 +2,7 @@
 
 #include "../support/message_numbers.h"
 #include "calc/invested_growth.h"
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 
 namespace {
 

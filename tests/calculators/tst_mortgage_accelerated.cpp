@@ -2,7 +2,7 @@
 
 #include "../support/message_numbers.h"
 #include "calc/mortgage_accelerated.h"
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 
 namespace {
 

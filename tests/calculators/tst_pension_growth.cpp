@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "calc/pension_growth.h"
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 
 namespace {
 

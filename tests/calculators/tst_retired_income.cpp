@@ -3,7 +3,7 @@
 
 #include "../support/message_numbers.h"
 #include "calc/retired_income.h"
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 
 namespace {
 

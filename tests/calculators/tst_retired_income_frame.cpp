@@ -5,7 +5,7 @@
 
 #include "../support/calculator_tab_test.h"
 #include "../support/workspace_driver.h"
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 #include "state/program_state.h"
 
 namespace {

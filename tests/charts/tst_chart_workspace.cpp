@@ -7,7 +7,7 @@
 
 #include "../support/chart_window.h"
 #include "../support/workspace_driver.h"
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 #include "state/program_state.h"
 
 namespace {

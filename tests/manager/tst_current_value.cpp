@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 #include "fund_fixtures.h"
 #include "funds/current_value.h"
 #include "state/program_state.h"

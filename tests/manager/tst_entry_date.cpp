@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "core/formatting.h"
+#include "core/dates.h"
 #include "funds/entry_date.h"
 
 class TestEntryDate : public QObject {

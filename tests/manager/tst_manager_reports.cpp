@@ -16,7 +16,7 @@
 #include "../support/dialog_script.h"
 #include "../support/manager_driver.h"
 #include "../support/workspace_driver.h"
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 #include "fund_fixtures.h"
 #include "funds/fund_database.h"
 #include "funds/records_display.h"

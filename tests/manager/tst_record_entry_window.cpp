@@ -21,7 +21,7 @@
 #include "../support/dialog_steps.h"
 #include "../support/manager_driver.h"
 #include "../support/scratch_home.h"
-#include "core/formatting.h"
+#include "core/dates.h"
 #include "funds/fund_database.h"
 #include "state/program_state.h"
 #include "ui/manager/tq_management.h"

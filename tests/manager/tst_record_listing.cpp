@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 #include "funds/record_entry.h"
 #include "funds/record_listing.h"
 

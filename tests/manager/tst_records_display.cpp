@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 #include "fund_fixtures.h"
 #include "funds/record_listing.h"
 #include "funds/records_display.h"

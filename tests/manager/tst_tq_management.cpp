@@ -31,7 +31,7 @@
 #include "../support/manager_driver.h"
 #include "../support/private_mounts.h"
 #include "../support/scratch_home.h"
-#include "core/formatting.h"
+#include "core/dates.h"
 #include "funds/fund_database.h"
 #include "funds/tqd_file.h"
 #include "state/dialog_texts.h"

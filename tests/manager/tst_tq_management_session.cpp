@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 #include "funds/entry_help.h"
 #include "funds/fund_database.h"
 #include "funds/manager_session.h"

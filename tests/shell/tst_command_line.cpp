@@ -13,7 +13,7 @@
 #include "../support/controls.h"
 #include "../support/dialog_script.h"
 #include "core/command_line.h"
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 #include "core/program_folder.h"
 #include "funds/fund_database.h"
 #include "state/dialog_texts.h"

@@ -15,7 +15,7 @@
 #include "../support/dialog_script.h"
 #include "../support/dialog_steps.h"
 #include "../support/private_mounts.h"
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 #include "state/currency_setting.h"
 #include "state/program_state.h"
 #include "ui/start/tq_start.h"

@@ -1,7 +1,8 @@
 #include <QTest>
 #include <limits>
 
-#include "core/formatting.h"
+#include "core/dates.h"
+#include "core/number_patterns.h"
 
 class TestFormatting : public QObject {
     Q_OBJECT

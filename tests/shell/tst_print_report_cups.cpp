@@ -16,7 +16,7 @@
 #include "../support/controls.h"
 #include "../support/dialog_script.h"
 #include "../support/dialog_steps.h"
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 #include "cups/pdf_folder_claim.h"
 #include "cups/printed_pdf.h"
 #include "cups/private_cups_server.h"

@@ -14,7 +14,7 @@
 #include "../support/dialog_script.h"
 #include "../support/workspace_driver.h"
 #include "calc/how_to_use.h"
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 #include "state/currency_setting.h"
 #include "state/program_state.h"
 #include "ui/workspace/tq_invest.h"

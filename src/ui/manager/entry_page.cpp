@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/formatting.h"
+#include "core/dates.h"
 #include "funds/entry_help.h"
 #include "funds/transaction_type.h"
 #include "state/program_state.h"

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "core/formatting.h"
+#include "core/dates.h"
 #include "funds/entry_date.h"
 #include "funds/fund_database.h"
 #include "funds/manager_session.h"

@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include "core/formatting.h"
+#include "core/number_patterns.h"
 #include "state/key_filters.h"
 #include "state/program_state.h"
 #include "ui/widgets/colours.h"

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QAnyStringView>
-#include <QDate>
-#include <QLocale>
 #include <QString>
 
 #include "core/money.h"
@@ -20,12 +18,6 @@ QString FormatPattern(double value, QAnyStringView pattern);
 QString FormatPattern(int value, QAnyStringView pattern);
 // A text with an empty pattern comes back unchanged.
 QString FormatPattern(const QString& text, QAnyStringView pattern);
-// "Short Date": the locale's short form, always with a four-digit year.
-QString FormatPattern(const QDate& date, QAnyStringView pattern, const QLocale& locale = QLocale());
-
-// The locale's short date format with the year widened to four digits.
-QString shortDateFormat(const QLocale& locale = QLocale());
-
 // Exactly `width` characters: padded with blanks on the left, or cut to the leftmost `width`.
 QString RSetField(const QString& text, int width);
 
@@ -37,20 +29,12 @@ void appendRSetField(QString& report, QStringView text, int width);
 void appendReportField(QString& report, Money value, QAnyStringView pattern, int width);
 void appendReportField(QString& report, double value, QAnyStringView pattern, int width);
 void appendReportField(QString& report, int value, QAnyStringView pattern, int width);
-void appendReportField(QString& report, const QDate& date, QAnyStringView pattern, int width,
-                       const QLocale& locale);
 
 // The same column as a text of its own.
 template <typename Value>
 QString reportField(const Value& value, QAnyStringView pattern, int width) {
     QString field;
     appendReportField(field, value, pattern, width);
-    return field;
-}
-inline QString reportField(const QDate& date, QAnyStringView pattern, int width,
-                           const QLocale& locale) {
-    QString field;
-    appendReportField(field, date, pattern, width, locale);
     return field;
 }
 
