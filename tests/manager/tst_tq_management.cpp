@@ -27,6 +27,7 @@
 #include <QMessageBox>
 
 #include "../support/controls.h"
+#include "../support/posted_layouts.h"
 #include "../support/dialog_steps.h"
 #include "../support/manager_driver.h"
 #include "../support/private_mounts.h"
@@ -1048,7 +1049,7 @@ void TestTqManagement::topRowStaysPutWhenFileOpens() {
     m_driver->clickTab(0);
     QCOMPARE(fundDatabase().recordCount(), 3);
     QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: " + longName);
-    QTest::qWait(20);  // the layout the new texts asked for
+    deliverPostedLayouts();
     QCOMPARE(geometries(), before);
 }
 
