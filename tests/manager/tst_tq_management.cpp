@@ -27,9 +27,10 @@
 #include <QMessageBox>
 
 #include "../support/controls.h"
-#include "../support/posted_layouts.h"
 #include "../support/dialog_steps.h"
+#include "../support/file_size_limit.h"
 #include "../support/manager_driver.h"
+#include "../support/posted_layouts.h"
 #include "../support/private_mounts.h"
 #include "../support/scratch_home.h"
 #include "core/dates.h"
@@ -99,24 +100,6 @@ QByteArray contentOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// While alive, no file of this process may grow beyond `bytes`, for root as well. The signal
-// such a write raises is left to the program, which must not be ended by it.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_previous{};
-};
 
 }  // namespace
 
