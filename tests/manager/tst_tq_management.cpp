@@ -990,6 +990,9 @@ void TestTqManagement::keyboardOrder() {
     if (tab != 2) {
         m_driver->clickTab(tab);
     }
+    // The open dialog just closed; the focus shows once the window is active again.
+    m_driver->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_driver->window()));
     DialogScript messages;
     if (chooseType) {
         // A fund first, then its type, by the arrow keys.
