@@ -1,6 +1,7 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "../support/report_lines.h"
 #include "calc/capital_required.h"
 #include "core/number_patterns.h"
 
@@ -8,10 +9,6 @@ namespace {
 
 const QString Underline = QString(45, u'_');
 const QString Heading = "Year     Invested    Int/Growth         Value";
-
-QString joinLines(const QStringList& lines) {
-    return lines.join(LineBreak) + LineBreak;
-}
 
 // The boxes as they show 100,000.00, 15 % and 2 years.
 const CapitalRequiredBoxes TwoYearBoxes = {"  $100,000.00", " 15.00%", "  2"};
@@ -75,7 +72,7 @@ void TestCapitalRequired::reportOfTwoYears() {
     const CalculationOutcome outcome = calculate();
 
     // Saving 100,000 / (2.15 x 1.15) = 40,444.89; year 2 earns (46,511.63 + 40,444.89) x 15 %.
-    const QString expected = joinLines({
+    const QString expected = crlfJoined({
         "Amount of capital required:  $100,000.00",
         "Annual interest/growth rate:       15.00%",
         "Number of years:                       2",

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "../support/message_numbers.h"
+#include "../support/report_lines.h"
 #include "calc/compound_gain.h"
 #include "core/number_patterns.h"
 
@@ -10,10 +11,6 @@ namespace {
 
 const QString Header = "Years     Cost        Value  Annual%   Total%";
 const QString Underline = QString(45, u'_');
-
-QString joinLines(const QStringList& lines) {
-    return lines.join(LineBreak) + LineBreak;
-}
 
 // Lines 1 to 7 of a comparison block.
 QStringList inputBlock(const CompoundGainBoxes& boxes) {
@@ -95,7 +92,7 @@ void TestCompoundGain::reportBlock() {
 
     const CalculationOutcome outcome = calculate(boxes);
 
-    const QString expected = joinLines(inputBlock(boxes) + QStringList{resultLine, Underline, ""});
+    const QString expected = crlfJoined(inputBlock(boxes) + QStringList{resultLine, Underline, ""});
     QCOMPARE(m_work.reportTexts[1], expected);
     QCOMPARE(outcome.resultsText, std::optional<QString>(expected));
     QVERIFY(outcome.messages.empty());
@@ -171,7 +168,7 @@ void TestCompoundGain::zeroFigureIsRefused() {
 
     QCOMPARE(numbersOf(outcome.messages), std::vector<int>{18});
     QVERIFY(!outcome.resultsText.has_value());
-    QCOMPARE(m_work.reportTexts[1], reportBefore + joinLines(inputBlock(DefaultBoxes)));
+    QCOMPARE(m_work.reportTexts[1], reportBefore + crlfJoined(inputBlock(DefaultBoxes)));
     QCOMPARE(m_work.comparisonCount, earlier % 10 + 1);
     QCOMPARE(m_chart.chartSource, chartSource);
     QCOMPARE(m_chart.chartPointCount, chartPoints);

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "../support/message_numbers.h"
+#include "../support/report_lines.h"
 #include "calc/invested_growth.h"
 #include "core/number_patterns.h"
 
@@ -8,10 +9,6 @@ namespace {
 
 const QString Underline = QString(45, u'_');
 const QString AnnualHeading = "Year     Invested    Int/Growth         Value";
-
-QString joinLines(const QStringList& lines) {
-    return lines.join(LineBreak) + LineBreak;
-}
 
 // The boxes as they show 0, 1,000.00, "Annually", 20, 0, 0 and 2 years.
 const InvestedGrowthBoxes TwoYearBoxes = {"         $.00", "    $1,000.00", "Annually", "20.00%",
@@ -88,14 +85,14 @@ void TestInvestedGrowth::completeReportOfTwoYears() {
     const CalculationOutcome outcome = calculate(true);
 
     const QString expected =
-        joinLines(TwoYearInputLines + QStringList{
-                                          AnnualHeading,
-                                          Underline,
-                                          "  1      1,000.00        200.00      1,200.00",
-                                          "  2      1,000.00        440.00      2,640.00",
-                                          Underline,
-                                          "  2      2,000.00        640.00      2,640.00",
-                                      });
+        crlfJoined(TwoYearInputLines + QStringList{
+                                           AnnualHeading,
+                                           Underline,
+                                           "  1      1,000.00        200.00      1,200.00",
+                                           "  2      1,000.00        440.00      2,640.00",
+                                           Underline,
+                                           "  2      2,000.00        640.00      2,640.00",
+                                       });
     QCOMPARE(m_work.reportTexts[1], expected);
     QCOMPARE(outcome.resultsText, std::optional<QString>(expected));
     QVERIFY(outcome.messages.empty());
@@ -228,9 +225,9 @@ void TestInvestedGrowth::comparisonBlock() {
     const CalculationOutcome outcome = calculate(false);
 
     const QString expected =
-        joinLines(TwoYearInputLines + QStringList{AnnualHeading, Underline,
-                                                  "  2      2,000.00        640.00      2,640.00",
-                                                  Underline, ""});
+        crlfJoined(TwoYearInputLines + QStringList{AnnualHeading, Underline,
+                                                   "  2      2,000.00        640.00      2,640.00",
+                                                   Underline, ""});
     QCOMPARE(outcome.resultsText, std::optional<QString>(expected));
     QCOMPARE(m_work.chartTable.at(1, 1), Money::fromDouble(2640));
     QCOMPARE(m_chart.chartSource, 7);

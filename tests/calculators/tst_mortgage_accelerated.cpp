@@ -1,17 +1,14 @@
 #include <QTest>
 
 #include "../support/message_numbers.h"
+#include "../support/report_lines.h"
 #include "calc/mortgage_accelerated.h"
 #include "core/number_patterns.h"
 
 namespace {
 
-QString joinLines(const QStringList& lines) {
-    return lines.join(LineBreak) + LineBreak;
-}
-
 // The block of the defaults paid "Biweekly(acl)", as the tab shows them.
-const QString DefaultBlock = joinLines({
+const QString DefaultBlock = crlfJoined({
     "           Conventional Mortgage",
     "Compound interest periods/yr:        Monthly",
     "Principal amount of mortgage:    $100,000.00",
@@ -123,7 +120,7 @@ void TestMortgageAccelerated::failedComputeAppendsEmptyValues() {
     append(defaultTexts());
     const CalculationOutcome outcome = append(failedTexts());
 
-    const QString failedBlock = joinLines({
+    const QString failedBlock = crlfJoined({
         "           Conventional Mortgage",
         "Compound interest periods/yr:        Monthly",
         "Principal amount of mortgage:    $100,000.00",

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "../support/report_lines.h"
 #include "calc/pension_growth.h"
 #include "core/number_patterns.h"
 
@@ -7,10 +8,6 @@ namespace {
 
 const QString Underline = QString(59, u'_');
 const QString Heading = "Year    Salary    Contributions    Int/Growth         Value";
-
-QString joinLines(const QStringList& lines) {
-    return lines.join(LineBreak) + LineBreak;
-}
 
 // The boxes as they show the defaults with 2 years to retirement.
 const PensionGrowthBoxes TwoYearBoxes = {"         $.00", "   $40,000.00", "  4.00%", "  4.00%",
@@ -87,7 +84,7 @@ void TestPensionGrowth::reportOfTwoYears() {
 
     const CalculationOutcome outcome = calculate();
 
-    const QString report = joinLines(
+    const QString report = crlfJoined(
         TwoYearHeaderLines + QStringList{
                                  "  1     40,000.00      3,200.00        320.00      3,520.00",
                                  "  2     41,600.00      3,328.00        684.80      7,532.80",

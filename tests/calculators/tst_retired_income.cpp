@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "../support/message_numbers.h"
+#include "../support/report_lines.h"
 #include "calc/retired_income.h"
 #include "core/number_patterns.h"
 
@@ -19,10 +20,6 @@ struct Figures {
 const Figures PercentageDefaults = {Withdrawal::AnnualPercentage, 500000, 10, 8, 20};
 const Figures PercentageHelpExample = {Withdrawal::AnnualPercentage, 100000, 20, 15, 25};
 const Figures FixedDefaults = {Withdrawal::FixedMonthlyAmount, 100000, 10, 1000, 0};
-
-QString joinLines(const QStringList& lines) {
-    return lines.join(LineBreak) + LineBreak;
-}
 
 // The amount of a report column, commas dropped.
 double amountOf(const QString& column) {
@@ -219,8 +216,8 @@ void TestRetiredIncome::wholeReport() {
 
     const CalculationOutcome outcome = calculate(boxes);
 
-    QCOMPARE(m_work.reportTexts[1], joinLines(expected));
-    QCOMPARE(outcome.resultsText, std::optional<QString>(joinLines(expected)));
+    QCOMPARE(m_work.reportTexts[1], crlfJoined(expected));
+    QCOMPARE(outcome.resultsText, std::optional<QString>(crlfJoined(expected)));
     QVERIFY(outcome.messages.empty());
 }
 

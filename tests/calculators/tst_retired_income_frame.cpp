@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "../support/calculator_tab_test.h"
+#include "../support/report_lines.h"
 #include "../support/workspace_driver.h"
 #include "core/number_patterns.h"
 #include "state/program_state.h"
@@ -26,14 +27,10 @@ const QStringList FixedAmountHead = {
     "Increase annual income by:               .00%",
 };
 
-QString joinLines(const QStringList& lines) {
-    return lines.join(u'\n') + u'\n';
-}
-
 // The report of Results: the head, an empty line, the table with its year rows and totals.
 QString reportOf(const QStringList& head, const QStringList& rows, const QString& totals) {
-    return joinLines(head + QStringList{"", Heading, Underline} + rows +
-                     QStringList{Underline, totals});
+    return lfJoined(head + QStringList{"", Heading, Underline} + rows +
+                    QStringList{Underline, totals});
 }
 
 // A box typed into: its keys, as a user types them.

@@ -1,7 +1,7 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "../manager/fund_fixtures.h"
+#include "../support/fund_fixtures.h"
 #include "chartdata/chart_labels.h"
 #include "chartdata/chart_layout.h"
 #include "funds/current_value.h"

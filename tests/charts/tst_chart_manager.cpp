@@ -7,10 +7,10 @@
 #include <QTest>
 #include <memory>
 
-#include "../manager/fund_fixtures.h"
 #include "../support/chart_window.h"
 #include "../support/controls.h"
 #include "../support/dialog_script.h"
+#include "../support/fund_fixtures.h"
 #include "../support/manager_driver.h"
 #include "funds/fund_database.h"
 #include "state/program_state.h"

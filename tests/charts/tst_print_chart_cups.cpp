@@ -8,13 +8,13 @@
 #include <QTimer>
 #include <memory>
 
-#include "../manager/fund_fixtures.h"
 #include "../shell/cups/pdf_folder_claim.h"
 #include "../shell/cups/printed_pdf.h"
 #include "../shell/cups/private_cups_server.h"
 #include "../support/chart_window.h"
 #include "../support/controls.h"
 #include "../support/dialog_steps.h"
+#include "../support/fund_fixtures.h"
 #include "chartdata/chart_layout.h"
 #include "funds/current_value.h"
 #include "state/program_state.h"

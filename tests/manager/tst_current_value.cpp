@@ -1,7 +1,7 @@
 #include <QTest>
 
+#include "../support/fund_fixtures.h"
 #include "core/number_patterns.h"
-#include "fund_fixtures.h"
 #include "funds/current_value.h"
 #include "state/program_state.h"
 

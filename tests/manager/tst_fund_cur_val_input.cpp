@@ -70,6 +70,9 @@ void TestFundCurValInput::typedKeysAndAnswer() {
     QString prompt, caption;
     bool boxHadFocus = false;
     whenModalShown([&](QWidget* dialog) {
+        if (!QTest::qWaitForWindowActive(dialog)) {
+            qWarning("the dialog was never the active window");
+        }
         caption = dialog->windowTitle();
         prompt = control<QLabel>(dialog, "Label1")->text();
         auto* box = control<QLineEdit>(dialog, "CurVal");
@@ -99,6 +102,9 @@ void TestFundCurValInput::enterMovesToOk() {
     programState().manager.editMode = EditMode::None;
     bool okHadFocus = false;
     whenModalShown([&](QWidget* dialog) {
+        if (!QTest::qWaitForWindowActive(dialog)) {
+            qWarning("the dialog was never the active window");
+        }
         auto* box = control<QLineEdit>(dialog, "CurVal");
         QTest::keyClicks(box, "2");
         QTest::keyClick(box, Qt::Key_Return);

@@ -1,7 +1,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "fund_fixtures.h"
+#include "../support/fund_fixtures.h"
 #include "funds/fund_database.h"
 
 Q_DECLARE_METATYPE(TransactionType)

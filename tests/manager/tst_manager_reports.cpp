@@ -14,10 +14,10 @@
 
 #include "../support/chart_window.h"
 #include "../support/dialog_script.h"
+#include "../support/fund_fixtures.h"
 #include "../support/manager_driver.h"
 #include "../support/workspace_driver.h"
 #include "core/number_patterns.h"
-#include "fund_fixtures.h"
 #include "funds/fund_database.h"
 #include "funds/records_display.h"
 #include "funds/tqd_file.h"

@@ -1,7 +1,7 @@
 #include <QTest>
 
+#include "../support/fund_fixtures.h"
 #include "core/number_patterns.h"
-#include "fund_fixtures.h"
 #include "funds/record_listing.h"
 #include "funds/records_display.h"
 

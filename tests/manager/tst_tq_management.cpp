@@ -28,7 +28,9 @@
 
 #include "../support/controls.h"
 #include "../support/dialog_steps.h"
+#include "../support/file_size_limit.h"
 #include "../support/manager_driver.h"
+#include "../support/posted_layouts.h"
 #include "../support/private_mounts.h"
 #include "../support/scratch_home.h"
 #include "core/dates.h"
@@ -98,24 +100,6 @@ QByteArray contentOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// While alive, no file of this process may grow beyond `bytes`, for root as well. The signal
-// such a write raises is left to the program, which must not be ended by it.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_previous{};
-};
 
 }  // namespace
 
@@ -1006,6 +990,9 @@ void TestTqManagement::keyboardOrder() {
     if (tab != 2) {
         m_driver->clickTab(tab);
     }
+    // The open dialog just closed; the focus shows once the window is active again.
+    m_driver->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_driver->window()));
     DialogScript messages;
     if (chooseType) {
         // A fund first, then its type, by the arrow keys.
@@ -1048,7 +1035,7 @@ void TestTqManagement::topRowStaysPutWhenFileOpens() {
     m_driver->clickTab(0);
     QCOMPARE(fundDatabase().recordCount(), 3);
     QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: " + longName);
-    QTest::qWait(20);  // the layout the new texts asked for
+    deliverPostedLayouts();
     QCOMPARE(geometries(), before);
 }
 

@@ -45,6 +45,13 @@ std::chrono::milliseconds durationToUse() {
     return std::chrono::seconds(given && seconds > 0 ? seconds : 3);
 }
 
+// QtTest takes a test function running past five minutes for a hang; a longer run asked for
+// gets its own time and a margin for the windows to close. Set before QtTest first reads it.
+const bool functionTimeoutSet = [] {
+    const std::chrono::milliseconds limit = durationToUse() + std::chrono::minutes(2);
+    return qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(qint64(limit.count())));
+}();
+
 }  // namespace
 
 class TestRandomUse : public QObject {

@@ -9,6 +9,7 @@
 
 #include "../support/dialog_script.h"
 #include "../support/manager_driver.h"
+#include "../support/posted_layouts.h"
 #include "../support/scratch_home.h"
 #include "../support/workspace_driver.h"
 #include "funds/fund_database.h"
@@ -41,7 +42,7 @@ namespace {
 
 // Pictures and checks `window` as it is on screen; an empty result is a fit.
 QString misfit(QWidget* window, const QString& picture) {
-    QTest::qWait(20);  // the layout that a change of page asked for
+    deliverPostedLayouts();
     window->grab().save(QDir(QStringLiteral(SCREENSHOTS)).filePath(picture + ".png"));
     const QSize screen = window->screen()->availableGeometry().size();
     // The offscreen platform draws no title bar; a desktop's takes about two lines of text.
@@ -231,7 +232,7 @@ void TestWindowSizes::buttonRowWidthsMatch() {
     auto measure = [&](QWidget* shown) {
         if (!toggled.isEmpty()) {
             QTest::mouseClick(control<QPushButton>(shown, toggled), Qt::LeftButton);
-            QTest::qWait(20);  // the layout that the new caption asked for
+            deliverPostedLayouts();
         }
         for (const QString& name : buttons) {
             widths << control<QPushButton>(shown, name)->width();
@@ -241,14 +242,14 @@ void TestWindowSizes::buttonRowWidthsMatch() {
         WorkspaceDriver driver;
         QVERIFY(driver.open());
         driver.control<QTabWidget>("SSTab1")->setCurrentIndex(tab);
-        QTest::qWait(20);
+        deliverPostedLayouts();
         measure(driver.window());
     } else if (window == "TqManagement") {
         ManagerDriver driver;
         QVERIFY(driver.open());
         DialogScript messages;
         driver.control<QTabWidget>("SSTab2")->setCurrentIndex(tab);
-        QTest::qWait(20);
+        deliverPostedLayouts();
         measure(driver.window());
     } else {
         QWidget work;

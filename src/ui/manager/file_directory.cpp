@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMimeDatabase>
 #include <QScreen>
 #include <QTreeView>
 #include <algorithm>
@@ -23,8 +24,18 @@ void showColumns(QFileDialog& dialog, const QWidget* parent) {
     };
     const QString lastMinuteOfYear = QLocale::system().toString(
         QDateTime(QDate(2026, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat);
+    // The program's own type, where the desktop knows it, is the longest a database shows.
+    const QString databaseType =
+        QMimeDatabase()
+            .mimeTypeForFile(QStringLiteral("DATABASE.TQD"), QMimeDatabase::MatchExtension)
+            .comment();
+    const QString longestType =
+        std::max(QStringLiteral("plain text document"), databaseType,
+                 [&](const QString& a, const QString& b) {
+                     return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+                 });
     const int details[] = {columnFor(QFileDialog::tr("Size"), "1,023.9 KiB"),
-                           columnFor(QFileDialog::tr("Type"), "plain text document"),
+                           columnFor(QFileDialog::tr("Type"), longestType),
                            columnFor(QFileDialog::tr("Date Modified"), lastMinuteOfYear)};
     const int detailsWidth = details[0] + details[1] + details[2];
     // Beside the list: the folder bar and the margins.
