@@ -178,14 +178,17 @@ bool MortgageTablesFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MortgageTablesFrame::leaveChoice(QObject* control) {
-    const bool edited = programState().inputBox.editedFlag == 1;
-    if (control != m_compounding && control != m_frequency) {
+    if (m_days.options.contains(qobject_cast<QRadioButton*>(control))) {
         // A days option recalculates on every leaving, chosen anew or not.
         applyDaysChoice();
         computeOnLeaving();
         return;
     }
-    if (edited) {
+    // The buttons are watched for their focus coming in only: leaving one recalculates nothing.
+    if (control != m_compounding && control != m_frequency) {
+        return;
+    }
+    if (programState().inputBox.editedFlag == 1) {
         if (control == m_frequency) {
             applyDaysChoice();
         }
