@@ -5,10 +5,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -51,7 +49,8 @@ QPlainTextEdit* makeResultsBox(QWidget* parent) {
     results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     results->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Room for a 45-character report line is the results' share of the window's width (see
-    // sizeHint); on a small screen the report scrolls sideways before the calculator does.
+    // sizeHint); on a small screen the report scrolls sideways before the calculator or the
+    // six tab captions do.
     results->setMinimumWidth(reportBoxWidth(results, 25));
     results->setMinimumHeight(12 * QFontMetrics(results->font()).height());
     results->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -68,13 +67,10 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
     m_results = makeResultsBox(this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName("SSTab1");
-    // All six tabs are in view unless the window is made narrower than they are.
-    m_tabs->setUsesScrollButtons(true);
+    // All six captions whole at every size: the window is never narrower than they are.
+    m_tabs->setUsesScrollButtons(false);
+    m_tabs->setElideMode(Qt::ElideNone);
     m_tabs->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    // The arrow keys on the tabs do what their scroll buttons do: no Tab stops of their own.
-    for (QToolButton* scroll : m_tabs->tabBar()->findChildren<QToolButton*>()) {
-        scroll->setFocusPolicy(Qt::NoFocus);
-    }
     m_calculators[MortgageTablesTab] = new MortgageTablesFrame(m_results);
     m_calculators[InvestedGrowthTab] = new InvestedGrowthFrame(m_results);
     m_calculators[RetiredIncomeTab] = new RetiredIncomeFrame(m_results);
@@ -85,6 +81,11 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
         // The calculators still to come show an empty frame.
         m_frames[tab] = m_calculators[tab] != nullptr ? m_calculators[tab] : new QFrame;
         m_frames[tab]->setObjectName(QString("FrameAll_%1").arg(tab));
+        // Every page keeps the room of its calculator while hidden, so the tabs are as wide as
+        // the widest and the report never moves sideways on a change of tab.
+        QSizePolicy policy = m_frames[tab]->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        m_frames[tab]->setSizePolicy(policy);
         m_frames[tab]->hide();
         // A page wider than its calculator leaves the room at the right, so no label moves away
         // from its box.
@@ -96,6 +97,10 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
     }
 
     auto* resultsLabel = new QLabel(QString(44, u' ') + "Results", this);
+    // Its blanks give way first where the report box is narrow, so "Results" stays in view and
+    // the label never widens the window.
+    resultsLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    resultsLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto addButton = [this](const char* name, const QString& caption, auto slot) {
         auto* button = new QPushButton(caption, this);
         button->setObjectName(name);
@@ -184,19 +189,8 @@ void TqInvest::onAllGraphs() {
 }
 
 QSize TqInvest::sizeHint() const {
-    // Room for the largest calculator, not only the one shown, for the six tabs side by side and
-    // for a 45-character report line: the page scrolls, and the tabs, only when the window is
-    // made smaller.
-    const QSize shown = m_frames[m_tabs->currentIndex()]->sizeHint();
-    QSize largest = shown;
-    for (const QWidget* frame : m_frames) {
-        largest = largest.expandedTo(frame->sizeHint());
-    }
-    const QSize grow = largest - shown;
-    const int tabsWidth = m_tabs->tabBar()->sizeHint().width() +
-                          2 * m_tabs->style()->pixelMetric(QStyle::PM_TabBarBaseOverlap);
-    const int tabsShort = tabsWidth - (m_tabs->sizeHint().width() + grow.width());
+    // Room for a 45-character report line beside the calculator: the page scrolls only when the
+    // window is made smaller.
     const int reportShort = reportBoxWidth(m_results, 45) - m_results->sizeHint().width();
-    return QWidget::sizeHint() +
-           QSize(grow.width() + std::max(0, tabsShort) + std::max(0, reportShort), grow.height());
+    return QWidget::sizeHint() + QSize(std::max(0, reportShort), 0);
 }
