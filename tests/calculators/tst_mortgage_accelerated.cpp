@@ -2,6 +2,7 @@
 
 #include "../support/message_numbers.h"
 #include "calc/mortgage_accelerated.h"
+#include "calc/mortgage_tables.h"
 #include "core/number_patterns.h"
 
 namespace {
