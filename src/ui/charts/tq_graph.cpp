@@ -30,6 +30,19 @@ QPushButton* makeButton(const char* name, const QString& caption, QWidget* paren
     return button;
 }
 
+// The buttons of the fund chart, each re-charting one column of the fund values.
+struct FundButton {
+    const char* name;
+    const char* caption;
+    FundValueColumn column;
+};
+
+const FundButton FundButtons[] = {
+    {"CVGainDollars", "&Gain/Loss $", FundValueColumn::GainDollars},
+    {"CVGainPercent", "Gain/&Loss %", FundValueColumn::GainPercent},
+    {"CVTotValue", "&Current value", FundValueColumn::CurrentValue},
+};
+
 QStringList fundNames() {
     return fundNamesOf(fundDatabase());
 }
@@ -61,20 +74,13 @@ TqGraph::TqGraph(const ChartLayout& layout, QWidget* workWindow) : QDialog(workW
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
     auto* print = makeButton("TqGPrint", "&Print", this);
     connect(print, &QPushButton::clicked, this, &TqGraph::onPrint);
-    const std::pair<const char*, const char*> fundButtons[] = {
-        {"CVGainDollars", "&Gain/Loss $"},
-        {"CVGainPercent", "Gain/&Loss %"},
-        {"CVTotValue", "&Current value"},
-    };
-    const FundValueColumn columns[] = {FundValueColumn::GainDollars, FundValueColumn::GainPercent,
-                                       FundValueColumn::CurrentValue};
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(exit);
     buttons->addWidget(print);
-    for (int i = 0; i < 3; ++i) {
-        QPushButton* button = makeButton(fundButtons[i].first, fundButtons[i].second, this);
+    for (const FundButton& fund : FundButtons) {
+        QPushButton* button = makeButton(fund.name, fund.caption, this);
         connect(button, &QPushButton::clicked, this,
-                [this, column = columns[i]] { onFundColumn(column); });
+                [this, column = fund.column] { onFundColumn(column); });
         button->setVisible(layout.fundButtons);
         buttons->addWidget(button);
         m_fundButtons.append(button);

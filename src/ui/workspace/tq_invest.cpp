@@ -20,24 +20,11 @@
 #include "ui/widgets/scroll_page.h"
 #include "ui/widgets/window_conventions.h"
 #include "ui/workspace/calculator_frame.h"
-#include "ui/workspace/capital_required_frame.h"
-#include "ui/workspace/compound_gain_frame.h"
-#include "ui/workspace/invested_growth_frame.h"
-#include "ui/workspace/mortgage_tables_frame.h"
-#include "ui/workspace/pension_growth_frame.h"
-#include "ui/workspace/retired_income_frame.h"
+#include "ui/workspace/calculator_tabs.h"
 
 namespace {
 
-constexpr int PensionGrowthTab = 0;
-constexpr int MortgageTablesTab = 1;
-constexpr int InvestedGrowthTab = 2;
-constexpr int RetiredIncomeTab = 3;
-constexpr int CompoundGainTab = 4;
-constexpr int CapitalRequiredTab = 5;
-
-const char* const TabCaptions[] = {"Pension growth", "Mortgage tables", "Invested growth",
-                                   "Retired income", "Compound gain",   "Capital required"};
+constexpr int InvestedGrowthTab = calculatorTabOf<InvestedGrowthFrame>();
 
 QPlainTextEdit* makeResultsBox(QWidget* parent) {
     auto* results = new QPlainTextEdit(parent);
@@ -71,29 +58,23 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
     m_tabs->setUsesScrollButtons(false);
     m_tabs->setElideMode(Qt::ElideNone);
     m_tabs->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    m_calculators[MortgageTablesTab] = new MortgageTablesFrame(m_results);
-    m_calculators[InvestedGrowthTab] = new InvestedGrowthFrame(m_results);
-    m_calculators[RetiredIncomeTab] = new RetiredIncomeFrame(m_results);
-    m_calculators[CompoundGainTab] = new CompoundGainFrame(m_results);
-    m_calculators[PensionGrowthTab] = new PensionGrowthFrame(m_results);
-    m_calculators[CapitalRequiredTab] = new CapitalRequiredFrame(m_results);
-    for (int tab = 0; tab < TabCount; ++tab) {
-        // The calculators still to come show an empty frame.
-        m_frames[tab] = m_calculators[tab] != nullptr ? m_calculators[tab] : new QFrame;
-        m_frames[tab]->setObjectName(QString("FrameAll_%1").arg(tab));
+    for (const CalculatorTab& tab : CalculatorTabs) {
+        CalculatorFrame* frame = tab.makeFrame(m_results);
+        frame->setObjectName(QString("FrameAll_%1").arg(m_frames.size()));
         // Every page keeps the room of its calculator while hidden, so the tabs are as wide as
         // the widest and the report never moves sideways on a change of tab.
-        QSizePolicy policy = m_frames[tab]->sizePolicy();
+        QSizePolicy policy = frame->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
-        m_frames[tab]->setSizePolicy(policy);
-        m_frames[tab]->hide();
+        frame->setSizePolicy(policy);
+        frame->hide();
+        m_frames << frame;
         // A page wider than its calculator leaves the room at the right, so no label moves away
         // from its box.
         auto* page = new QWidget;
         auto* row = new QHBoxLayout(page);
-        row->addWidget(m_frames[tab]);
+        row->addWidget(frame);
         row->addStretch();
-        m_tabs->addTab(new ScrollPage(page), TabCaptions[tab]);
+        m_tabs->addTab(new ScrollPage(page), tab.caption);
     }
 
     auto* resultsLabel = new QLabel(QString(44, u' ') + "Results", this);
@@ -131,10 +112,8 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
     // Tab runs through the calculator's page, then the window's buttons, the report and the tabs;
     // the hidden pages are passed over.
     QList<QWidget*> tabOrder;
-    for (CalculatorFrame* calculator : m_calculators) {
-        if (calculator != nullptr) {
-            tabOrder << calculator->tabOrder();
-        }
+    for (CalculatorFrame* calculator : m_frames) {
+        tabOrder << calculator->tabOrder();
     }
     for (QPushButton* button : windowButtons) {
         tabOrder << button;
@@ -162,9 +141,7 @@ void TqInvest::ChangeSSTab() {
     m_frames[work.previousTab]->hide();
     m_frames[selected]->show();
     work.previousTab = std::int16_t(selected);
-    if (m_calculators[selected] != nullptr) {
-        m_calculators[selected]->applyDefaults();
-    }
+    m_frames[selected]->applyDefaults();
     // The page starts in its first box; choosing tabs by keys keeps the focus on the tabs.
     if (focusWidget() != m_tabs->tabBar()) {
         focusFirstInputBox(m_frames[selected]);
