@@ -105,6 +105,10 @@ void TestTqInvest::opensOnInvestedGrowthWithDefaults() {
     QCOMPARE(programState().work.previousTab, InvestedGrowthTab);
     QCOMPARE(programState().dialogs.dialogAnchor, 1);
     QCOMPARE(control<QLineEdit>("IGInEachContrib")->text(), "    $1,000.00");
+    // The first box has the focus with its text selected, for the first key to replace.
+    auto* first = control<QLineEdit>("IGInBegBal");
+    QCOMPARE(WorkspaceDriver::focusName(), "IGInBegBal");
+    QCOMPARE(first->selectedText(), first->text());
     QCOMPARE(programState().work.inputStore[2].toDouble(), 1000.0);
     QCOMPARE(results(), QString());
 }
@@ -198,6 +202,10 @@ void TestTqInvest::tabChangeResets() {
 
     clickTab(InvestedGrowthTab);
     QCOMPARE(control<QLineEdit>("IGInEachContrib")->text(), "    $1,000.00");
+    // The first box has the focus with its text selected, for the first key to replace.
+    auto* first = control<QLineEdit>("IGInBegBal");
+    QCOMPARE(WorkspaceDriver::focusName(), "IGInBegBal");
+    QCOMPARE(first->selectedText(), first->text());
     QCOMPARE(state.work.inputStore[2].toDouble(), 1000.0);
     QVERIFY(control("FrameAll_4")->isHidden());
 }
