@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "calc/mortgage_accelerated.h"
 #include "calc/mortgage_arithmetic.h"
@@ -95,15 +96,20 @@ struct Run {
     MortgageFailure stepFailure = MortgageFailure::WrongEntry;
 };
 
+// The rates of the chosen lists; the monthly rate i and (1 + i) to the term's months.
+std::pair<double, double> monthlyRateAndGrowth(Run& run) {
+    MTRates(run.mortgage, run.choices);
+    const double i = run.mortgage.monthlyRate;
+    return {i, checkedPower(1 + i, 12 * run.mortgage.values[YearsValue])};
+}
+
 // The solvers: each finds its figure in MTValues and writes it in the outcome's box text, or
 // throws. The box shows its zero, or nothing, until the figure is found.
 void solvePayment(Run& run) {
     std::array<double, 6>& values = run.mortgage.values;
     values[PaymentValue] = 0;
     run.outcome.foundBoxText = mortgageMoneyText(0, run.currencySymbol);
-    MTRates(run.mortgage, run.choices);
-    const double i = run.mortgage.monthlyRate;
-    const double x = checkedPower(1 + i, 12 * values[YearsValue]);
+    const auto [i, x] = monthlyRateAndGrowth(run);
     const double payment = checkedResult(i * x * values[PrincipalValue] / (x - 1));
     if (values[PrincipalValue] == 0) {
         throw Failed{run.stepFailure};
@@ -115,9 +121,7 @@ void solvePayment(Run& run) {
 void solvePrincipal(Run& run) {
     std::array<double, 6>& values = run.mortgage.values;
     values[PrincipalValue] = 0;
-    MTRates(run.mortgage, run.choices);
-    const double i = run.mortgage.monthlyRate;
-    const double x = checkedPower(1 + i, 12 * values[YearsValue]);
+    const auto [i, x] = monthlyRateAndGrowth(run);
     const double principal = checkedResult(values[PaymentValue] / checkedResult(i * x / (x - 1)));
     if (values[PaymentValue] == 0) {
         throw Failed{run.stepFailure};
