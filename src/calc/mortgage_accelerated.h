@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "calc/calculation_outcome.h"
-#include "calc/mortgage_tables.h"
+#include "calc/mortgage_state.h"
 #include "state/program_state.h"
 
 // The accelerated half of MTCompute: fills the six labels of the accelerated frame for the chosen

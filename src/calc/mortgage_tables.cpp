@@ -3,10 +3,10 @@
 #include <cfloat>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "calc/mortgage_accelerated.h"
 #include "calc/mortgage_arithmetic.h"
-#include "core/number_patterns.h"
 
 namespace {
 
@@ -85,6 +85,86 @@ struct Failed {
     MortgageFailure failure;
 };
 
+// One MTCompute under way.
+struct Run {
+    MortgageState& mortgage;
+    const MortgageChoices& choices;
+    const QString& currencySymbol;
+    MortgageOutcome outcome;
+    // What a failing step means; once the term is being solved, that the payment does not repay
+    // in time.
+    MortgageFailure stepFailure = MortgageFailure::WrongEntry;
+};
+
+// The rates of the chosen lists; the monthly rate i and (1 + i) to the term's months.
+std::pair<double, double> monthlyRateAndGrowth(Run& run) {
+    MTRates(run.mortgage, run.choices);
+    const double i = run.mortgage.monthlyRate;
+    return {i, checkedPower(1 + i, 12 * run.mortgage.values[YearsValue])};
+}
+
+// The solvers: each finds its figure in MTValues and writes it in the outcome's box text, or
+// throws. The box shows its zero, or nothing, until the figure is found.
+void solvePayment(Run& run) {
+    std::array<double, 6>& values = run.mortgage.values;
+    values[PaymentValue] = 0;
+    run.outcome.foundBoxText = mortgageMoneyText(0, run.currencySymbol);
+    const auto [i, x] = monthlyRateAndGrowth(run);
+    const double payment = checkedResult(i * x * values[PrincipalValue] / (x - 1));
+    if (values[PrincipalValue] == 0) {
+        throw Failed{run.stepFailure};
+    }
+    values[PaymentValue] = payment;
+    run.outcome.foundBoxText = mortgageMoneyText(payment, run.currencySymbol);
+}
+
+void solvePrincipal(Run& run) {
+    std::array<double, 6>& values = run.mortgage.values;
+    values[PrincipalValue] = 0;
+    const auto [i, x] = monthlyRateAndGrowth(run);
+    const double principal = checkedResult(values[PaymentValue] / checkedResult(i * x / (x - 1)));
+    if (values[PaymentValue] == 0) {
+        throw Failed{run.stepFailure};
+    }
+    values[PrincipalValue] = principal;
+    run.outcome.foundBoxText = mortgageMoneyText(principal, run.currencySymbol);
+}
+
+void solveYears(Run& run) {
+    std::array<double, 6>& values = run.mortgage.values;
+    values[YearsValue] = 0;
+    MTRates(run.mortgage, run.choices);
+    const double i = run.mortgage.monthlyRate;
+    const double perYear = 12 * naturalLog(1 + i);
+    if (perYear == 0) {
+        // A zero rate is a missing entry, whatever the payment.
+        throw Failed{run.stepFailure};
+    }
+    run.stepFailure = MortgageFailure::PaymentTooSmall;
+    const double payment = values[PaymentValue];
+    const double years = checkedResult(
+        (naturalLog(payment) - naturalLog(payment - i * values[PrincipalValue])) / perYear);
+    if (years > SolvedYearsLimit) {
+        throw Failed{run.stepFailure};
+    }
+    if (payment >= values[PrincipalValue]) {
+        throw Failed{MortgageFailure::PaymentTooLarge};
+    }
+    values[YearsValue] = years;
+    run.outcome.foundBoxText = mortgageSolvedTermText(years);
+}
+
+void solve(Run& run) {
+    switch (run.choices.unknown) {
+        case MortgageUnknown::Payment:
+            return solvePayment(run);
+        case MortgageUnknown::Principal:
+            return solvePrincipal(run);
+        case MortgageUnknown::Years:
+            return solveYears(run);
+    }
+}
+
 }  // namespace
 
 const QStringList& mortgageCompoundings() {
@@ -100,35 +180,6 @@ const QStringList& mortgageFrequencies() {
 const QStringList& mortgageDaysCaptions() {
     static const QStringList captions = columnOf(DaysTable, &DaysInYear::caption);
     return captions;
-}
-
-QString mortgageMoneyText(double value, const QString& currencySymbol) {
-    return RSetField(currencySymbol + FormatPattern(value, "####,,###.00"), 13);
-}
-
-QString mortgageRateText(double percent) {
-    return reportField(percent, "###.000", 6) + u'%';
-}
-
-QString mortgageTermText(double years) {
-    return reportField(years, "###", 5);
-}
-
-QString mortgageSolvedTermText(double years) {
-    return reportField(years, "##.##", 5);
-}
-
-QString mortgageFailureText(MortgageFailure failure) {
-    switch (failure) {
-        case MortgageFailure::PaymentTooLarge:
-            return "Payment is too large. Greater than principal.";
-        case MortgageFailure::PaymentTooSmall:
-            return "Payment is too small, repayment would take over 40 years.";
-        case MortgageFailure::None:
-        case MortgageFailure::WrongEntry:
-            break;
-    }
-    return QString();
 }
 
 void resetMortgage(MortgageState& mortgage) {
@@ -174,78 +225,24 @@ void ApplyDaysChoice(MortgageState& mortgage, const QString& frequency) {
 
 MortgageOutcome MTCompute(MortgageState& mortgage, const MortgageChoices& choices,
                           const QString& currencySymbol) {
-    std::array<double, 6>& values = mortgage.values;
-    double principal = values[PrincipalValue];
-    double payment = values[PaymentValue];
-    double years = values[YearsValue];
-    MortgageOutcome outcome;
+    Run run{mortgage, choices, currencySymbol, {}};
     mortgage.monthlyRate = 0;
-    // Once the term is being solved, a failure means the payment does not repay in time.
-    MortgageFailure status = MortgageFailure::WrongEntry;
     try {
-        switch (choices.unknown) {
-            case MortgageUnknown::Payment: {
-                values[PaymentValue] = 0;
-                outcome.foundBoxText = mortgageMoneyText(0, currencySymbol);
-                MTRates(mortgage, choices);
-                const double i = mortgage.monthlyRate;
-                const double x = checkedPower(1 + i, 12 * years);
-                payment = checkedResult(i * x * principal / (x - 1));
-                if (principal == 0) {
-                    throw Failed{status};
-                }
-                values[PaymentValue] = payment;
-                outcome.foundBoxText = mortgageMoneyText(payment, currencySymbol);
-                break;
-            }
-            case MortgageUnknown::Principal: {
-                values[PrincipalValue] = 0;
-                MTRates(mortgage, choices);
-                const double i = mortgage.monthlyRate;
-                const double x = checkedPower(1 + i, 12 * years);
-                principal = checkedResult(payment / checkedResult(i * x / (x - 1)));
-                if (payment == 0) {
-                    throw Failed{status};
-                }
-                values[PrincipalValue] = principal;
-                outcome.foundBoxText = mortgageMoneyText(principal, currencySymbol);
-                break;
-            }
-            case MortgageUnknown::Years: {
-                values[YearsValue] = 0;
-                MTRates(mortgage, choices);
-                const double i = mortgage.monthlyRate;
-                const double perYear = 12 * naturalLog(1 + i);
-                if (perYear == 0) {
-                    // A zero rate is a missing entry, whatever the payment.
-                    throw Failed{status};
-                }
-                status = MortgageFailure::PaymentTooSmall;
-                years = checkedResult((naturalLog(payment) - naturalLog(payment - i * principal)) /
-                                      perYear);
-                if (years > SolvedYearsLimit) {
-                    throw Failed{status};
-                }
-                if (values[PaymentValue] >= values[PrincipalValue]) {
-                    throw Failed{MortgageFailure::PaymentTooLarge};
-                }
-                values[YearsValue] = years;
-                outcome.foundBoxText = mortgageSolvedTermText(years);
-                break;
-            }
-        }
+        solve(run);
+        // Solved, MTValues hold this run's principal, term and payment, typed or found.
+        const std::array<double, 6>& values = mortgage.values;
         const double totalInterest =
-            checkedResult(12 * years * values[PaymentValue] - values[PrincipalValue]);
-        outcome.results.totalInterest = mortgageMoneyText(totalInterest, currencySymbol);
-        acceleratedSchedule(mortgage, choices.frequency, totalInterest, principal, currencySymbol,
-                            outcome.results);
+            checkedResult(12 * values[YearsValue] * values[PaymentValue] - values[PrincipalValue]);
+        run.outcome.results.totalInterest = mortgageMoneyText(totalInterest, currencySymbol);
+        acceleratedSchedule(mortgage, choices.frequency, totalInterest, values[PrincipalValue],
+                            currencySymbol, run.outcome.results);
     } catch (const Failed& failed) {
-        outcome.failure = failed.failure;
+        run.outcome.failure = failed.failure;
     } catch (const std::exception&) {
-        outcome.failure = status;
+        run.outcome.failure = run.stepFailure;
     }
-    if (outcome.failure != MortgageFailure::None) {
-        outcome.results = MortgageResultTexts();
+    if (run.outcome.failure != MortgageFailure::None) {
+        run.outcome.results = MortgageResultTexts();
     }
-    return outcome;
+    return run.outcome;
 }

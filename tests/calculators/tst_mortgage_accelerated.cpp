@@ -3,6 +3,7 @@
 #include "../support/message_numbers.h"
 #include "../support/report_lines.h"
 #include "calc/mortgage_accelerated.h"
+#include "calc/mortgage_tables.h"
 #include "core/number_patterns.h"
 
 namespace {

@@ -106,6 +106,8 @@ private Q_SLOTS:
     void threeDecimalRate();
     void largestFigures();
     void calculateAfterAFailureAppendsEmptyValues();
+    void leavingAButtonRecalculatesNothing_data();
+    void leavingAButtonRecalculatesNothing();
     void tenthAndEleventhCalculate();
     void helpThenCalculate();
     void printAfterClearResults();
@@ -547,6 +549,45 @@ void TestMortgageTablesFrame::calculateAfterAFailureAppendsEmptyValues() {
     QCOMPARE(programState().chart.chartPointCount, 2);
     QCOMPARE(programState().work.chartTable.at(2, 1), Money());
     QCOMPARE(programState().work.chartTable.at(2, 2), Money());
+}
+
+void TestMortgageTablesFrame::leavingAButtonRecalculatesNothing_data() {
+    QTest::addColumn<int>("tabs");  // presses of Tab from Calculate
+    QTest::addColumn<QString>("button");
+    QTest::newRow("calculate") << 0 << "MTCalculate";
+    QTest::newRow("print") << 1 << "MTPrint";
+    QTest::newRow("help") << 2 << "MTHelp";
+}
+
+// After a failed Calculate, the focus passing over the buttons and on into a box shows no
+// message again and changes no figure.
+void TestMortgageTablesFrame::leavingAButtonRecalculatesNothing() {
+    QFETCH(int, tabs);
+    m_driver->typeInto("MTInRate", "0");
+    m_driver->click("MTCalculate");
+    QCOMPARE(m_driver->messages(), (QList<int>{3, 3}));
+    const char* const boxes[] = {"MTInPrincipal", "MTInRate", "MTInTerm", "MTInMthPayment"};
+    auto figures = [&] {
+        QStringList shown;
+        for (const char* name : boxes) {
+            shown << box(name)->text();
+        }
+        for (const char* name : ResultLabels) {
+            shown << label(name);
+        }
+        return shown << m_driver->results();
+    };
+    const QStringList before = figures();
+
+    for (int i = 0; i < tabs; ++i) {
+        m_driver->press(Qt::Key_Tab);
+    }
+    QTEST(WorkspaceDriver::focusName(), "button");
+    m_driver->click("MTInPrincipal");
+
+    QCOMPARE(WorkspaceDriver::focusName(), "MTInPrincipal");
+    QCOMPARE(m_driver->messages(), (QList<int>{3, 3}));
+    QCOMPARE(figures(), before);
 }
 
 void TestMortgageTablesFrame::tenthAndEleventhCalculate() {

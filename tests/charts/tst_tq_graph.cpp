@@ -108,6 +108,7 @@ private Q_SLOTS:
     void showsTheLayoutOfItsSource_data();
     void showsTheLayoutOfItsSource();
     void fundButtonsChartTheirColumns();
+    void everyFundNameWhole();
     void otherSourceOpensAnEmptyChart();
     void refusedHandOverShowsMessage9_data();
     void refusedHandOverShowsMessage9();
@@ -267,6 +268,45 @@ void TestTqGraph::fundButtonsChartTheirColumns() {
         QVERIFY(chart.legend);
     }
     QCOMPARE(opening.messages, QList<int>());
+}
+
+// 18 funds with long names: each name whole beneath its bar at the opening size, one width for
+// the button row, and the chart follows the window when it is made larger.
+void TestTqGraph::everyFundNameWhole() {
+    constexpr int Funds = 18;
+    QStringList names;
+    for (int fund = 1; fund <= Funds; ++fund) {
+        names << QString("European Smaller Companies %1").arg(fund);
+        fundDatabase().addFund(names.last());
+    }
+    fillHandOver(8, Funds);
+    bool truncated = true;
+    QList<int> buttonWidths;
+    QSize opened;
+    QSize chartOpened;
+    QSize chartLarger;
+    const Opening opening = openChart([&](QDialog* window) {
+        auto* view = window->findChild<QChartView*>("MSChart1");
+        QChart* chart = view->chart();
+        // The labels are laid out with the plot.
+        QTRY_VERIFY(chart->plotArea().height() > 100);
+        QCoreApplication::processEvents();
+        truncated = chart->axes(Qt::Horizontal).constFirst()->labelsTruncated();
+        for (const QString& button : FundButtons) {
+            buttonWidths << window->findChild<QPushButton*>(button)->width();
+        }
+        opened = window->size();
+        chartOpened = view->size();
+        window->resize(opened + QSize(200, 100));
+        QTRY_COMPARE(view->size(), chartOpened + QSize(200, 100));
+        chartLarger = view->size();
+    });
+    QCOMPARE(opening.messages, QList<int>());
+    QCOMPARE(opening.chart.categoryLabels, names);
+    QVERIFY2(!truncated,
+             qPrintable(QString("names cut at %1x%2").arg(opened.width()).arg(opened.height())));
+    QCOMPARE(buttonWidths, QList<int>(FundButtons.size(), buttonWidths.first()));
+    QCOMPARE(chartLarger, chartOpened + QSize(200, 100));
 }
 
 void TestTqGraph::otherSourceOpensAnEmptyChart() {

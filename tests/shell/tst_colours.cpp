@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include "ui/widgets/input_field.h"
 #include "ui/widgets/printer_header_input.h"
 #include "ui/widgets/result_box.h"
+#include "ui/workspace/invested_growth_frame.h"
+#include "ui/workspace/mortgage_tables_frame.h"
 
 namespace {
 
@@ -56,6 +59,20 @@ Maker dialogControl(const QString& name) {
     return [name](QWidget* holder) { return control(new Dialog(holder), name); };
 }
 
+// A list of a calculator tab, built with its tab.
+template <typename Frame>
+Maker calculatorList(const QString& name) {
+    return [name](QWidget* holder) {
+        return control(new Frame(new QPlainTextEdit(holder), holder), name);
+    };
+}
+
+const QList<std::pair<const char*, Maker>> CalculatorLists = {
+    {"invested growth frequency", calculatorList<InvestedGrowthFrame>("IGInMonthsYrs")},
+    {"mortgage compounding", calculatorList<MortgageTablesFrame>("MTCompPeriod")},
+    {"mortgage frequency", calculatorList<MortgageTablesFrame>("MTFreqPmt")},
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Maker)
@@ -67,6 +84,8 @@ private Q_SLOTS:
     void initTestCase();
     void readableOnDarkTheme_data();
     void readableOnDarkTheme();
+    void openListShowsItsRow_data();
+    void openListShowsItsRow();
 };
 
 void TestColours::initTestCase() {
@@ -100,6 +119,9 @@ void TestColours::readableOnDarkTheme_data() {
     QTest::newRow("green list's edit part") << Maker([](QWidget* holder) {
         return static_cast<QWidget*>(makeGreenCombo("EFunds", holder)->lineEdit());
     }) << QPalette::Base << QPalette::Text << ProgramColour::Input;
+    for (const auto& [name, make] : CalculatorLists) {
+        QTest::newRow(name) << make << QPalette::Base << QPalette::Text << ProgramColour::Input;
+    }
     QTest::newRow("message text") << dialogControl<AMsgbox>("TextMsg") << QPalette::Base
                                   << QPalette::Text << ProgramColour::Help;
     QTest::newRow("question text") << dialogControl<AllYesNo>("Label1") << QPalette::Window
@@ -131,6 +153,43 @@ void TestColours::readableOnDarkTheme() {
             contrastRatio(palette.color(group, background), palette.color(group, text));
         QVERIFY2(ratio >= 4.5, qPrintable(QString("contrast %1").arg(ratio)));
     }
+}
+
+void TestColours::openListShowsItsRow_data() {
+    QTest::addColumn<Maker>("make");
+    QTest::addColumn<bool>("dark");
+    for (const auto& [name, make] : CalculatorLists) {
+        QTest::addRow("%s, light", name) << make << false;
+        QTest::addRow("%s, dark", name) << make << true;
+    }
+}
+
+// The current row of an open list stands out from the list's green, and its text from the
+// highlight, whether the popup's window counts as active or not.
+void TestColours::openListShowsItsRow() {
+    QFETCH(Maker, make);
+    QFETCH(bool, dark);
+    QApplication::setPalette(dark ? darkPalette() : QPalette());
+    QWidget holder;
+    auto* list = qobject_cast<QComboBox*>(make(&holder));
+    QVERIFY(list != nullptr);
+    list->addItems({"First", "Second"});  // the tab's set-up fills it
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    list->showPopup();
+    QAbstractItemView* rows = list->view();
+    QTRY_VERIFY(rows->isVisible());
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QPalette palette = rows->palette();
+        const QColor highlight = palette.color(group, QPalette::Highlight);
+        const double fromGreen = contrastRatio(highlight, ProgramColour::Input);
+        QVERIFY2(fromGreen >= 3, qPrintable(QString("highlight contrast %1").arg(fromGreen)));
+        const double text =
+            contrastRatio(highlight, palette.color(group, QPalette::HighlightedText));
+        QVERIFY2(text >= 4.5, qPrintable(QString("text contrast %1").arg(text)));
+    }
+    list->hidePopup();
+    QApplication::setPalette(darkPalette());
 }
 
 QTEST_MAIN(TestColours)

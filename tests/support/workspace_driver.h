@@ -9,18 +9,19 @@
 #include "controls.h"
 #include "dialog_script.h"
 
+#include "ui/workspace/calculator_tabs.h"
 #include "ui/workspace/tq_invest.h"
 
 // The calculator workspace on screen, driven as a user would: mouse clicks, keys and tabs. Every
 // message box shown meanwhile is closed and its number kept.
 class WorkspaceDriver {
 public:
-    static constexpr int PensionGrowthTab = 0;
-    static constexpr int MortgageTablesTab = 1;
-    static constexpr int InvestedGrowthTab = 2;
-    static constexpr int RetiredIncomeTab = 3;
-    static constexpr int CompoundGainTab = 4;
-    static constexpr int CapitalRequiredTab = 5;
+    static constexpr int PensionGrowthTab = calculatorTabOf<PensionGrowthFrame>();
+    static constexpr int MortgageTablesTab = calculatorTabOf<MortgageTablesFrame>();
+    static constexpr int InvestedGrowthTab = calculatorTabOf<InvestedGrowthFrame>();
+    static constexpr int RetiredIncomeTab = calculatorTabOf<RetiredIncomeFrame>();
+    static constexpr int CompoundGainTab = calculatorTabOf<CompoundGainFrame>();
+    static constexpr int CapitalRequiredTab = calculatorTabOf<CapitalRequiredFrame>();
 
     // Call from initTestCase: the currency symbol setting is read from a scratch store, and
     // a printer that is never there answers Print with message 40 instead of printing.

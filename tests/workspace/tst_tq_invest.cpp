@@ -39,6 +39,8 @@ private Q_SLOTS:
     void cleanup();
     void opensOnInvestedGrowthWithDefaults();
     void resultsBoxTakesNoTyping();
+    void tabCaptionsInView_data();
+    void tabCaptionsInView();
     void tabChangeResets_data();
     void tabChangeResets();
     void howToUseThenPrint_data();
@@ -103,6 +105,10 @@ void TestTqInvest::opensOnInvestedGrowthWithDefaults() {
     QCOMPARE(programState().work.previousTab, InvestedGrowthTab);
     QCOMPARE(programState().dialogs.dialogAnchor, 1);
     QCOMPARE(control<QLineEdit>("IGInEachContrib")->text(), "    $1,000.00");
+    // The first box has the focus with its text selected, for the first key to replace.
+    auto* first = control<QLineEdit>("IGInBegBal");
+    QCOMPARE(WorkspaceDriver::focusName(), "IGInBegBal");
+    QCOMPARE(first->selectedText(), first->text());
     QCOMPARE(programState().work.inputStore[2].toDouble(), 1000.0);
     QCOMPARE(results(), QString());
 }
@@ -120,6 +126,49 @@ void TestTqInvest::resultsBoxTakesNoTyping() {
     QCOMPARE(box->textCursor().selectedText().size(), before.size());  // yet it can be selected
     QVERIFY(box->height() > box->width());
     QVERIFY(QFontInfo(box->font()).fixedPitch());
+}
+
+void TestTqInvest::tabCaptionsInView_data() {
+    QTest::addColumn<bool>("smallest");
+    QTest::newRow("opening size") << false;
+    QTest::newRow("smallest size") << true;
+}
+
+// Run at scale 1 and, by its own ctest entry, at scale 2 on 1920 x 1080: every caption whole,
+// no scroll arrows, and the report in one place whichever tab is shown.
+void TestTqInvest::tabCaptionsInView() {
+    QFETCH(bool, smallest);
+    open();
+    QWidget* window = m_driver->window();
+    if (smallest) {
+        window->resize(window->minimumSize());
+        QTRY_COMPARE(window->size(), window->minimumSize());
+    }
+    auto* tabs = control<QTabWidget>("SSTab1");
+    QTabBar* bar = tabs->tabBar();
+    QList<int> paneWidths;
+    QList<int> reportPlaces;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        clickTab(tab);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect shown = bar->rect().intersected(bar->visibleRegion().boundingRect());
+        for (int caption = 0; caption < bar->count(); ++caption) {
+            const QRect place = bar->tabRect(caption);
+            QVERIFY2(shown.contains(place), qPrintable(bar->tabText(caption)));
+            QCOMPARE(bar->tabText(caption), tabs->tabText(caption));
+            const int textWidth = bar->fontMetrics().horizontalAdvance(bar->tabText(caption));
+            QVERIFY2(place.width() > textWidth, qPrintable(bar->tabText(caption)));
+        }
+        for (const QWidget* arrow : bar->findChildren<QWidget*>()) {
+            QVERIFY2(!arrow->isVisible(), qPrintable(arrow->metaObject()->className()));
+        }
+        QVERIFY(tabs->geometry().contains(bar->geometry().translated(tabs->pos())));
+        QVERIFY(window->rect().contains(tabs->geometry()));
+        paneWidths << tabs->width();
+        reportPlaces << control("Results")->x();
+    }
+    QCOMPARE(paneWidths, QList<int>(tabs->count(), paneWidths.first()));
+    QCOMPARE(reportPlaces, QList<int>(tabs->count(), reportPlaces.first()));
 }
 
 void TestTqInvest::tabChangeResets_data() {
@@ -153,6 +202,10 @@ void TestTqInvest::tabChangeResets() {
 
     clickTab(InvestedGrowthTab);
     QCOMPARE(control<QLineEdit>("IGInEachContrib")->text(), "    $1,000.00");
+    // The first box has the focus with its text selected, for the first key to replace.
+    auto* first = control<QLineEdit>("IGInBegBal");
+    QCOMPARE(WorkspaceDriver::focusName(), "IGInBegBal");
+    QCOMPARE(first->selectedText(), first->text());
     QCOMPARE(state.work.inputStore[2].toDouble(), 1000.0);
     QVERIFY(control("FrameAll_4")->isHidden());
 }

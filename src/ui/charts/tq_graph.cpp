@@ -1,6 +1,7 @@
 #include "ui/charts/tq_graph.h"
 
 #include <QAction>
+#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "chartdata/chart_labels.h"
@@ -20,6 +22,7 @@
 #include "ui/charts/chart_builder.h"
 #include "ui/charts/chart_image.h"
 #include "ui/charts/print_chart.h"
+#include "ui/widgets/button_widths.h"
 #include "ui/widgets/dialogs.h"
 
 namespace {
@@ -30,8 +33,40 @@ QPushButton* makeButton(const char* name, const QString& caption, QWidget* paren
     return button;
 }
 
+// The buttons of the fund chart, each re-charting one column of the fund values.
+struct FundButton {
+    const char* name;
+    const char* caption;
+    FundValueColumn column;
+};
+
+const FundButton FundButtons[] = {
+    {"CVGainDollars", "&Gain/Loss $", FundValueColumn::GainDollars},
+    {"CVGainPercent", "Gain/&Loss %", FundValueColumn::GainPercent},
+    {"CVTotValue", "&Current value", FundValueColumn::CurrentValue},
+};
+
 QStringList fundNames() {
     return fundNamesOf(fundDatabase());
+}
+
+// Large enough to read a chart of 40 years or of every fund, with room beneath the bars for the
+// longest name standing upright; the window conventions keep it on the screen.
+QSize openingSize(const QChart* chart) {
+    QSize size(960, 600);
+    for (QAbstractAxis* axis : chart->axes(Qt::Horizontal)) {
+        auto* named = qobject_cast<QBarCategoryAxis*>(axis);
+        if (named == nullptr || named->labelsAngle() == 0) {
+            continue;
+        }
+        const QFontMetrics metrics(named->labelsFont());
+        int longest = 0;
+        for (const QString& name : named->categories()) {
+            longest = std::max(longest, metrics.horizontalAdvance(name));
+        }
+        size.rheight() += longest;
+    }
+    return size;
 }
 
 }  // namespace
@@ -61,24 +96,20 @@ TqGraph::TqGraph(const ChartLayout& layout, QWidget* workWindow) : QDialog(workW
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
     auto* print = makeButton("TqGPrint", "&Print", this);
     connect(print, &QPushButton::clicked, this, &TqGraph::onPrint);
-    const std::pair<const char*, const char*> fundButtons[] = {
-        {"CVGainDollars", "&Gain/Loss $"},
-        {"CVGainPercent", "Gain/&Loss %"},
-        {"CVTotValue", "&Current value"},
-    };
-    const FundValueColumn columns[] = {FundValueColumn::GainDollars, FundValueColumn::GainPercent,
-                                       FundValueColumn::CurrentValue};
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(exit);
     buttons->addWidget(print);
-    for (int i = 0; i < 3; ++i) {
-        QPushButton* button = makeButton(fundButtons[i].first, fundButtons[i].second, this);
+    QList<QPushButton*> row = {exit, print};
+    for (const FundButton& fund : FundButtons) {
+        QPushButton* button = makeButton(fund.name, fund.caption, this);
         connect(button, &QPushButton::clicked, this,
-                [this, column = columns[i]] { onFundColumn(column); });
+                [this, column = fund.column] { onFundColumn(column); });
         button->setVisible(layout.fundButtons);
         buttons->addWidget(button);
         m_fundButtons.append(button);
     }
+    row << m_fundButtons;
+    matchButtonWidths(row);
     buttons->addStretch();
 
     auto* column = new QVBoxLayout(this);
@@ -87,7 +118,7 @@ TqGraph::TqGraph(const ChartLayout& layout, QWidget* workWindow) : QDialog(workW
 
     setWindowTitle(layout.windowCaption.isEmpty() ? QStringLiteral("Chart") : layout.windowCaption);
     showLayout(layout);
-    resize(640, 450);
+    resize(openingSize(m_view->chart()));
     exit->setFocus();
 }
 

@@ -12,6 +12,8 @@ inline const QColor Help(255, 255, 192);   // the message, question and prompt t
 inline const QColor Result(255, 255,
                            255);  // figures the program computes and the user may not type
 inline const QColor Text(0, 0, 0);
+inline const QColor ListHighlight(0, 0, 128);  // the current row of an open green list
+inline const QColor HighlightedText(255, 255, 255);
 }  // namespace ProgramColour
 
 // An edit box or list: `background` behind its text while it takes input (a disabled one keeps

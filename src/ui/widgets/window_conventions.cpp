@@ -79,6 +79,12 @@ private:
         if (window->focusWidget() == nullptr) {
             focusFirstInputBox(window);
         }
+        // The focus set before the window showed comes in as the window's activation, which
+        // selects nothing: the first box shows its text selected, as the first key replaces it.
+        if (auto* box = qobject_cast<QLineEdit*>(window->focusWidget());
+            box != nullptr && isInputBox(box)) {
+            box->selectAll();
+        }
     }
 
     static void fitOnScreen(QWidget* window) {

@@ -16,7 +16,6 @@
 #include "calc/mortgage_accelerated.h"
 #include "state/program_state.h"
 #include "ui/widgets/choice_list.h"
-#include "ui/widgets/colours.h"
 #include "ui/widgets/dialogs.h"
 #include "ui/widgets/input_events.h"
 #include "ui/widgets/input_field.h"
@@ -84,7 +83,6 @@ MortgageTablesFrame::MortgageTablesFrame(QPlainTextEdit* results, QWidget* paren
 QWidget* MortgageTablesFrame::createConventionalFrame() {
     auto* frame = new QGroupBox("Conventional Mortgage", this);
     m_compounding = new ChoiceList("MTCompPeriod", frame);
-    paintBox(m_compounding, ProgramColour::Input);
     m_boxes[PrincipalValue] = new InputField("MTInPrincipal", MoneyFormat, PrincipalValue, frame);
     m_boxes[RateValue] =
         new InputField("MTInRate", {BoxKind::Percentage, "###.000", 6}, RateValue, frame);
@@ -115,7 +113,6 @@ QWidget* MortgageTablesFrame::createConventionalFrame() {
 QWidget* MortgageTablesFrame::createAcceleratedFrame() {
     auto* frame = new QGroupBox("Accelerated Mortgage", this);
     m_frequency = new ChoiceList("MTFreqPmt", frame);
-    paintBox(m_frequency, ProgramColour::Input);
     m_paymentsPerYear = new ResultBox("MTNumPmts", {BoxKind::Number, "##", 2}, frame);
     m_daysInYear = new ResultBox("MTDaysInYear", {BoxKind::Number, "###.00", 0}, frame);
     m_interestSaved = new ResultBox("MTTotIntSaved", MoneyFormat, frame);
@@ -178,14 +175,17 @@ bool MortgageTablesFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MortgageTablesFrame::leaveChoice(QObject* control) {
-    const bool edited = programState().inputBox.editedFlag == 1;
-    if (control != m_compounding && control != m_frequency) {
+    if (m_days.options.contains(qobject_cast<QRadioButton*>(control))) {
         // A days option recalculates on every leaving, chosen anew or not.
         applyDaysChoice();
         computeOnLeaving();
         return;
     }
-    if (edited) {
+    // The buttons are watched for their focus coming in only: leaving one recalculates nothing.
+    if (control != m_compounding && control != m_frequency) {
+        return;
+    }
+    if (programState().inputBox.editedFlag == 1) {
         if (control == m_frequency) {
             applyDaysChoice();
         }

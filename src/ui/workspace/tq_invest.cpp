@@ -5,10 +5,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -22,24 +20,11 @@
 #include "ui/widgets/scroll_page.h"
 #include "ui/widgets/window_conventions.h"
 #include "ui/workspace/calculator_frame.h"
-#include "ui/workspace/capital_required_frame.h"
-#include "ui/workspace/compound_gain_frame.h"
-#include "ui/workspace/invested_growth_frame.h"
-#include "ui/workspace/mortgage_tables_frame.h"
-#include "ui/workspace/pension_growth_frame.h"
-#include "ui/workspace/retired_income_frame.h"
+#include "ui/workspace/calculator_tabs.h"
 
 namespace {
 
-constexpr int PensionGrowthTab = 0;
-constexpr int MortgageTablesTab = 1;
-constexpr int InvestedGrowthTab = 2;
-constexpr int RetiredIncomeTab = 3;
-constexpr int CompoundGainTab = 4;
-constexpr int CapitalRequiredTab = 5;
-
-const char* const TabCaptions[] = {"Pension growth", "Mortgage tables", "Invested growth",
-                                   "Retired income", "Compound gain",   "Capital required"};
+constexpr int InvestedGrowthTab = calculatorTabOf<InvestedGrowthFrame>();
 
 QPlainTextEdit* makeResultsBox(QWidget* parent) {
     auto* results = new QPlainTextEdit(parent);
@@ -51,7 +36,8 @@ QPlainTextEdit* makeResultsBox(QWidget* parent) {
     results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     results->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Room for a 45-character report line is the results' share of the window's width (see
-    // sizeHint); on a small screen the report scrolls sideways before the calculator does.
+    // sizeHint); on a small screen the report scrolls sideways before the calculator or the
+    // six tab captions do.
     results->setMinimumWidth(reportBoxWidth(results, 25));
     results->setMinimumHeight(12 * QFontMetrics(results->font()).height());
     results->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -68,34 +54,34 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
     m_results = makeResultsBox(this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName("SSTab1");
-    // All six tabs are in view unless the window is made narrower than they are.
-    m_tabs->setUsesScrollButtons(true);
+    // All six captions whole at every size: the window is never narrower than they are.
+    m_tabs->setUsesScrollButtons(false);
+    m_tabs->setElideMode(Qt::ElideNone);
     m_tabs->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    // The arrow keys on the tabs do what their scroll buttons do: no Tab stops of their own.
-    for (QToolButton* scroll : m_tabs->tabBar()->findChildren<QToolButton*>()) {
-        scroll->setFocusPolicy(Qt::NoFocus);
-    }
-    m_calculators[MortgageTablesTab] = new MortgageTablesFrame(m_results);
-    m_calculators[InvestedGrowthTab] = new InvestedGrowthFrame(m_results);
-    m_calculators[RetiredIncomeTab] = new RetiredIncomeFrame(m_results);
-    m_calculators[CompoundGainTab] = new CompoundGainFrame(m_results);
-    m_calculators[PensionGrowthTab] = new PensionGrowthFrame(m_results);
-    m_calculators[CapitalRequiredTab] = new CapitalRequiredFrame(m_results);
-    for (int tab = 0; tab < TabCount; ++tab) {
-        // The calculators still to come show an empty frame.
-        m_frames[tab] = m_calculators[tab] != nullptr ? m_calculators[tab] : new QFrame;
-        m_frames[tab]->setObjectName(QString("FrameAll_%1").arg(tab));
-        m_frames[tab]->hide();
+    for (const CalculatorTab& tab : CalculatorTabs) {
+        CalculatorFrame* frame = tab.makeFrame(m_results);
+        frame->setObjectName(QString("FrameAll_%1").arg(m_frames.size()));
+        // Every page keeps the room of its calculator while hidden, so the tabs are as wide as
+        // the widest and the report never moves sideways on a change of tab.
+        QSizePolicy policy = frame->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        frame->setSizePolicy(policy);
+        frame->hide();
+        m_frames << frame;
         // A page wider than its calculator leaves the room at the right, so no label moves away
         // from its box.
         auto* page = new QWidget;
         auto* row = new QHBoxLayout(page);
-        row->addWidget(m_frames[tab]);
+        row->addWidget(frame);
         row->addStretch();
-        m_tabs->addTab(new ScrollPage(page), TabCaptions[tab]);
+        m_tabs->addTab(new ScrollPage(page), tab.caption);
     }
 
     auto* resultsLabel = new QLabel(QString(44, u' ') + "Results", this);
+    // Its blanks give way first where the report box is narrow, so "Results" stays in view and
+    // the label never widens the window.
+    resultsLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    resultsLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto addButton = [this](const char* name, const QString& caption, auto slot) {
         auto* button = new QPushButton(caption, this);
         button->setObjectName(name);
@@ -126,10 +112,8 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
     // Tab runs through the calculator's page, then the window's buttons, the report and the tabs;
     // the hidden pages are passed over.
     QList<QWidget*> tabOrder;
-    for (CalculatorFrame* calculator : m_calculators) {
-        if (calculator != nullptr) {
-            tabOrder << calculator->tabOrder();
-        }
+    for (CalculatorFrame* calculator : m_frames) {
+        tabOrder << calculator->tabOrder();
     }
     for (QPushButton* button : windowButtons) {
         tabOrder << button;
@@ -157,9 +141,7 @@ void TqInvest::ChangeSSTab() {
     m_frames[work.previousTab]->hide();
     m_frames[selected]->show();
     work.previousTab = std::int16_t(selected);
-    if (m_calculators[selected] != nullptr) {
-        m_calculators[selected]->applyDefaults();
-    }
+    m_frames[selected]->applyDefaults();
     // The page starts in its first box; choosing tabs by keys keeps the focus on the tabs.
     if (focusWidget() != m_tabs->tabBar()) {
         focusFirstInputBox(m_frames[selected]);
@@ -184,19 +166,8 @@ void TqInvest::onAllGraphs() {
 }
 
 QSize TqInvest::sizeHint() const {
-    // Room for the largest calculator, not only the one shown, for the six tabs side by side and
-    // for a 45-character report line: the page scrolls, and the tabs, only when the window is
-    // made smaller.
-    const QSize shown = m_frames[m_tabs->currentIndex()]->sizeHint();
-    QSize largest = shown;
-    for (const QWidget* frame : m_frames) {
-        largest = largest.expandedTo(frame->sizeHint());
-    }
-    const QSize grow = largest - shown;
-    const int tabsWidth = m_tabs->tabBar()->sizeHint().width() +
-                          2 * m_tabs->style()->pixelMetric(QStyle::PM_TabBarBaseOverlap);
-    const int tabsShort = tabsWidth - (m_tabs->sizeHint().width() + grow.width());
+    // Room for a 45-character report line beside the calculator: the page scrolls only when the
+    // window is made smaller.
     const int reportShort = reportBoxWidth(m_results, 45) - m_results->sizeHint().width();
-    return QWidget::sizeHint() +
-           QSize(grow.width() + std::max(0, tabsShort) + std::max(0, reportShort), grow.height());
+    return QWidget::sizeHint() + QSize(std::max(0, reportShort), 0);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
-#include <array>
 
 class CalculatorFrame;
 class QPlainTextEdit;
@@ -18,8 +18,6 @@ public:
     QSize sizeHint() const override;
 
 private:
-    static constexpr int TabCount = 6;
-
     // The tab set-up: throws the previous calculator's state away and shows the selected one
     // with its defaults.
     void ChangeSSTab();
@@ -29,6 +27,5 @@ private:
 
     QTabWidget* m_tabs;
     QPlainTextEdit* m_results;
-    std::array<QWidget*, TabCount> m_frames{};
-    std::array<CalculatorFrame*, TabCount> m_calculators{};  // null for a tab not yet built
+    QList<CalculatorFrame*> m_frames;  // FrameAll, one for each tab of CalculatorTabs
 };
