@@ -2,11 +2,11 @@
 #include <QTest>
 #include <memory>
 
-#include "../support/calculator_tabs.h"
+#include "../support/tab_behaviours.h"
 #include "../support/workspace_driver.h"
 #include "state/program_state.h"
 
-Q_DECLARE_METATYPE(CalculatorTab)
+Q_DECLARE_METATYPE(TabBehaviour)
 
 // What every calculator tab does alike, one row per tab.
 class TestSharedTabBehaviour : public QObject {
@@ -29,22 +29,22 @@ private Q_SLOTS:
 private:
     static void everyTab();
     // A new workspace on the row's tab.
-    const CalculatorTab& openTab();
-    QStringList boxTexts(const CalculatorTab& tab) const;
+    const TabBehaviour& openTab();
+    QStringList boxTexts(const TabBehaviour& tab) const;
 
     std::unique_ptr<WorkspaceDriver> m_driver;
 };
 
 void TestSharedTabBehaviour::everyTab() {
-    QTest::addColumn<CalculatorTab>("tab");
-    for (const CalculatorTab& tab : calculatorTabs()) {
+    QTest::addColumn<TabBehaviour>("tab");
+    for (const TabBehaviour& tab : tabBehaviours()) {
         QTest::newRow(qPrintable(tab.name)) << tab;
     }
 }
 
-const CalculatorTab& TestSharedTabBehaviour::openTab() {
-    static CalculatorTab tab;
-    tab = *static_cast<CalculatorTab*>(QTest::qData("tab", qMetaTypeId<CalculatorTab>()));
+const TabBehaviour& TestSharedTabBehaviour::openTab() {
+    static TabBehaviour tab;
+    tab = *static_cast<TabBehaviour*>(QTest::qData("tab", qMetaTypeId<TabBehaviour>()));
     m_driver = std::make_unique<WorkspaceDriver>();
     if (!m_driver->open()) {
         qWarning("the workspace did not become active");
@@ -53,7 +53,7 @@ const CalculatorTab& TestSharedTabBehaviour::openTab() {
     return tab;
 }
 
-QStringList TestSharedTabBehaviour::boxTexts(const CalculatorTab& tab) const {
+QStringList TestSharedTabBehaviour::boxTexts(const TabBehaviour& tab) const {
     QStringList texts;
     for (const QString& name : tab.boxes()) {
         texts << m_driver->control<QLineEdit>(name)->text();
@@ -62,7 +62,7 @@ QStringList TestSharedTabBehaviour::boxTexts(const CalculatorTab& tab) const {
 }
 
 void TestSharedTabBehaviour::enterMovesAlongTheChainToCalculate() {
-    const CalculatorTab& tab = openTab();
+    const TabBehaviour& tab = openTab();
     QCOMPARE(m_driver->enterOrderFrom(tab.enterChain.first(), tab.enterChain.size() - 1),
              tab.enterChain.mid(1));
     QVERIFY(m_driver->results().isEmpty());
@@ -70,7 +70,7 @@ void TestSharedTabBehaviour::enterMovesAlongTheChainToCalculate() {
 }
 
 void TestSharedTabBehaviour::defaultsAreShownAsLeavingWouldShowThem() {
-    const CalculatorTab& tab = openTab();
+    const TabBehaviour& tab = openTab();
     const QStringList opening = boxTexts(tab);
     for (const QString& name : tab.boxes()) {
         m_driver->click(name);
@@ -82,13 +82,13 @@ void TestSharedTabBehaviour::defaultsAreShownAsLeavingWouldShowThem() {
 }
 
 void TestSharedTabBehaviour::tabChangeStartsAgainFromTheDefaults() {
-    const CalculatorTab& tab = openTab();
+    const TabBehaviour& tab = openTab();
     const QStringList opening = boxTexts(tab);
     m_driver->typeInto(tab.boxes().first(), "7");
     m_driver->click(tab.calculate());
     QVERIFY(boxTexts(tab) != opening);
 
-    m_driver->clickTab((tab.index + 1) % int(calculatorTabs().size()));
+    m_driver->clickTab((tab.index + 1) % int(tabBehaviours().size()));
     m_driver->clickTab(tab.index);
 
     QCOMPARE(boxTexts(tab), opening);
@@ -97,7 +97,7 @@ void TestSharedTabBehaviour::tabChangeStartsAgainFromTheDefaults() {
 }
 
 void TestSharedTabBehaviour::helpThenPrintPrintsTheHelp() {
-    const CalculatorTab& tab = openTab();
+    const TabBehaviour& tab = openTab();
     m_driver->click(tab.calculate());
     m_driver->click(tab.help());
     const QString help = m_driver->results();
@@ -111,9 +111,9 @@ void TestSharedTabBehaviour::helpThenPrintPrintsTheHelp() {
 }
 
 void TestSharedTabBehaviour::firstKeyEmptiesTheReport_data() {
-    QTest::addColumn<CalculatorTab>("tab");
+    QTest::addColumn<TabBehaviour>("tab");
     QTest::addColumn<QString>("box");
-    for (const CalculatorTab& tab : calculatorTabs()) {
+    for (const TabBehaviour& tab : tabBehaviours()) {
         for (const QString& box : tab.firstKeyEmpties) {
             QTest::addRow("%s: %s", qPrintable(tab.name), qPrintable(box)) << tab << box;
         }
@@ -121,7 +121,7 @@ void TestSharedTabBehaviour::firstKeyEmptiesTheReport_data() {
 }
 
 void TestSharedTabBehaviour::firstKeyEmptiesTheReport() {
-    const CalculatorTab& tab = openTab();
+    const TabBehaviour& tab = openTab();
     QFETCH(QString, box);
     m_driver->click(tab.calculate());
     QVERIFY(!m_driver->results().isEmpty());

@@ -6,7 +6,7 @@
 
 // What every calculator tab shares, told once per tab, so that a behaviour all tabs have is
 // tested as one table with a row per tab. A new tab gets a line here and every shared test.
-struct CalculatorTab {
+struct TabBehaviour {
     QString name;  // the row's name
     int index;     // on SSTab1
     QString prefix;
@@ -22,4 +22,4 @@ struct CalculatorTab {
     QStringList boxes() const;
 };
 
-const QList<CalculatorTab>& calculatorTabs();
+const QList<TabBehaviour>& tabBehaviours();

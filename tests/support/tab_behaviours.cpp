@@ -1,8 +1,8 @@
-#include "calculator_tabs.h"
+#include "tab_behaviours.h"
 
 #include "workspace_driver.h"
 
-QStringList CalculatorTab::boxes() const {
+QStringList TabBehaviour::boxes() const {
     const QStringList lists = {"MTCompPeriod", "MTFreqPmt", "IGInMonthsYrs"};
     QStringList boxes;
     for (const QString& name : enterChain) {
@@ -13,8 +13,8 @@ QStringList CalculatorTab::boxes() const {
     return boxes;
 }
 
-const QList<CalculatorTab>& calculatorTabs() {
-    static const QList<CalculatorTab> tabs = {
+const QList<TabBehaviour>& tabBehaviours() {
+    static const QList<TabBehaviour> tabs = {
         {"pension growth",
          WorkspaceDriver::PensionGrowthTab,
          "PG",
