@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <type_traits>
 
 #include "ui/workspace/capital_required_frame.h"
 #include "ui/workspace/compound_gain_frame.h"
@@ -9,34 +10,37 @@
 #include "ui/workspace/pension_growth_frame.h"
 #include "ui/workspace/retired_income_frame.h"
 
-// The tabs of SSTab1, in order: the place in CalculatorTabs is the tab's number and the number of
-// its frame in FrameAll.
-struct CalculatorTab {
-    const char* caption;
-    CalculatorFrame* (*makeFrame)(QPlainTextEdit* results);
-};
-
 template <typename Frame>
 CalculatorFrame* makeCalculatorFrame(QPlainTextEdit* results) {
     return new Frame(results);
 }
 
-inline constexpr std::array<CalculatorTab, 6> CalculatorTabs = {{
-    {"Pension growth", &makeCalculatorFrame<PensionGrowthFrame>},
-    {"Mortgage tables", &makeCalculatorFrame<MortgageTablesFrame>},
-    {"Invested growth", &makeCalculatorFrame<InvestedGrowthFrame>},
-    {"Retired income", &makeCalculatorFrame<RetiredIncomeFrame>},
-    {"Compound gain", &makeCalculatorFrame<CompoundGainFrame>},
-    {"Capital required", &makeCalculatorFrame<CapitalRequiredFrame>},
-}};
+struct CalculatorTab {
+    const char* caption;
+    CalculatorFrame* (*makeFrame)(QPlainTextEdit* results);
+};
 
-// The number of the tab that carries `Frame`.
+// The frames of SSTab1 in tab order: the place of a frame is its tab's number and the number of
+// its frame in FrameAll.
+template <typename... Frames>
+struct CalculatorTabList {
+    static constexpr std::array<CalculatorTab, sizeof...(Frames)> tabs = {
+        {{Frames::TabCaption, &makeCalculatorFrame<Frames>}...}};
+
+    // The number of the tab that carries `Frame`; a frame not in the list does not compile.
+    template <typename Frame>
+    static constexpr int tabOf() {
+        int tab = -1, place = 0;
+        ((tab = std::is_same_v<Frame, Frames> ? place : tab, ++place), ...);
+        return tab >= 0 ? tab : throw "not a calculator of the workspace";
+    }
+};
+
+using CalculatorTabs =
+    CalculatorTabList<PensionGrowthFrame, MortgageTablesFrame, InvestedGrowthFrame,
+                      RetiredIncomeFrame, CompoundGainFrame, CapitalRequiredFrame>;
+
 template <typename Frame>
 constexpr int calculatorTabOf() {
-    for (std::size_t tab = 0; tab < CalculatorTabs.size(); ++tab) {
-        if (CalculatorTabs[tab].makeFrame == &makeCalculatorFrame<Frame>) {
-            return int(tab);
-        }
-    }
-    throw "not a calculator of the workspace";  // refused at compile time
+    return CalculatorTabs::tabOf<Frame>();
 }

@@ -10,6 +10,8 @@ class QLabel;
 class CapitalRequiredFrame : public CalculatorFrame {
     Q_OBJECT
 public:
+    static constexpr const char* TabCaption = "Capital required";
+
     explicit CapitalRequiredFrame(QPlainTextEdit* results, QWidget* parent = nullptr);
 
     void applyDefaults() override;

@@ -8,6 +8,8 @@ class InputField;
 class CompoundGainFrame : public CalculatorFrame {
     Q_OBJECT
 public:
+    static constexpr const char* TabCaption = "Compound gain";
+
     explicit CompoundGainFrame(QPlainTextEdit* results, QWidget* parent = nullptr);
 
     void applyDefaults() override;

@@ -11,6 +11,8 @@ class QRadioButton;
 class InvestedGrowthFrame : public CalculatorFrame {
     Q_OBJECT
 public:
+    static constexpr const char* TabCaption = "Invested growth";
+
     explicit InvestedGrowthFrame(QPlainTextEdit* results, QWidget* parent = nullptr);
 
     void applyDefaults() override;

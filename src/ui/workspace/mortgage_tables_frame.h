@@ -15,6 +15,8 @@ class ResultBox;
 class MortgageTablesFrame : public CalculatorFrame {
     Q_OBJECT
 public:
+    static constexpr const char* TabCaption = "Mortgage tables";
+
     explicit MortgageTablesFrame(QPlainTextEdit* results, QWidget* parent = nullptr);
 
     void applyDefaults() override;

@@ -10,6 +10,8 @@ class InputField;
 class PensionGrowthFrame : public CalculatorFrame {
     Q_OBJECT
 public:
+    static constexpr const char* TabCaption = "Pension growth";
+
     explicit PensionGrowthFrame(QPlainTextEdit* results, QWidget* parent = nullptr);
 
     void applyDefaults() override;

@@ -10,6 +10,8 @@ class InputField;
 class RetiredIncomeFrame : public CalculatorFrame {
     Q_OBJECT
 public:
+    static constexpr const char* TabCaption = "Retired income";
+
     explicit RetiredIncomeFrame(QPlainTextEdit* results, QWidget* parent = nullptr);
 
     void applyDefaults() override;

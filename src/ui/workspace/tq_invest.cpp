@@ -58,7 +58,7 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
     m_tabs->setUsesScrollButtons(false);
     m_tabs->setElideMode(Qt::ElideNone);
     m_tabs->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    for (const CalculatorTab& tab : CalculatorTabs) {
+    for (const CalculatorTab& tab : CalculatorTabs::tabs) {
         CalculatorFrame* frame = tab.makeFrame(m_results);
         frame->setObjectName(QString("FrameAll_%1").arg(m_frames.size()));
         // Every page keeps the room of its calculator while hidden, so the tabs are as wide as
