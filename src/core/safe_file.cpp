@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -151,7 +152,9 @@ QString readRegularFile(const QString& path, qint64 maxBytes, QByteArray& bytes)
     if (const QString refusal = openRegularFile(path, file); !refusal.isEmpty()) {
         return refusal;
     }
-    bytes = file.read(maxBytes + 1);
+    // The file's own size, not the most that may be read: a buffer of that size would take
+    // memory a small file does not need. One byte more shows a file that has grown too large.
+    bytes = file.read(std::min(file.size(), maxBytes) + 1);
     if (file.error() != QFileDevice::NoError) {
         return file.errorString();
     }

@@ -21,6 +21,7 @@
 #include "ui/charts/chart_image.h"
 #include "ui/charts/print_chart.h"
 #include "ui/widgets/dialogs.h"
+#include "ui/widgets/out_of_memory.h"
 
 namespace {
 
@@ -122,6 +123,8 @@ void TqGraph::onFundColumn(FundValueColumn column) {
     }
     try {
         showLayout(fundValueLayout(programState(), column, fundNames()));
+    } catch (const std::bad_alloc&) {
+        tellOutOfMemory(this);
     } catch (const std::exception&) {
         // The chart shown stays; nothing half-built replaces it.
         showMessage(Message::CannotDrawGraph, this);
@@ -158,6 +161,9 @@ void openChartWindow(QWidget* workWindow) {
     ChartLayout layout;
     try {
         layout = buildChartLayout(programState(), fundNames());
+    } catch (const std::bad_alloc&) {
+        tellOutOfMemory(workWindow);
+        return;
     } catch (const std::exception&) {
         showMessage(Message::CannotDrawGraph, workWindow);
         return;
