@@ -21,6 +21,7 @@
 #include "ui/charts/chart_image.h"
 #include "ui/charts/print_chart.h"
 #include "ui/widgets/dialogs.h"
+#include "ui/widgets/modal_close_guard.h"
 #include "ui/widgets/out_of_memory.h"
 
 namespace {
@@ -168,5 +169,5 @@ void openChartWindow(QWidget* workWindow) {
         showMessage(Message::CannotDrawGraph, workWindow);
         return;
     }
-    TqGraph(layout, workWindow).exec();
+    execHeld(new TqGraph(layout, workWindow));
 }
