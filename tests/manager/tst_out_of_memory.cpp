@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "../support/file_bytes.h"
 #include "funds/tqd_file.h"
 
 namespace {
@@ -31,16 +32,6 @@ QByteArray largeSample() {
 constexpr int OutOfMemoryMessage = 70;
 const QString ToldOnTheErrorOutput = "fennimar: not enough memory; the action was not done";
 const QString StartRefusal = "fennimar: not enough memory to start";
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray savedFormOf(const QString& path) {
     FundDatabase database;

@@ -28,6 +28,7 @@
 
 #include "../support/controls.h"
 #include "../support/dialog_steps.h"
+#include "../support/file_bytes.h"
 #include "../support/manager_driver.h"
 #include "../support/private_mounts.h"
 #include "../support/scratch_home.h"
@@ -92,11 +93,6 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // While alive, no file of this process may grow beyond `bytes`, for root as well. The signal

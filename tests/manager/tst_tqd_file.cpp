@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../support/file_bytes.h"
 #include "fund_fixtures.h"
 #include "funds/tqd_file.h"
 
@@ -56,16 +57,6 @@ void verifyEmpty(const FundDatabase& database) {
     QCOMPARE(database.fundName(1), QString());
     QCOMPARE(database.databaseName(), QString());
     QCOMPARE(database.fundName(FundDatabase::AllRecordsRow), QStringLiteral("All Records"));
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // While alive, no file of this process may grow beyond `bytes`, for root as well. The signal

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <cerrno>
 
+#include "../support/file_bytes.h"
 #include "core/safe_file.h"
 
 // The test is linked with --wrap=fdatasync: the core's flushes come here, and fail with the
@@ -28,16 +29,6 @@ namespace {
 
 const QByteArray Earlier = "the earlier file\r\n";
 const QByteArray Later = "the file that replaces it, a little longer\r\n";
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 struct stat statusOf(const QString& path) {
     struct stat status {};
