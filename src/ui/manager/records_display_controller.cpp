@@ -14,6 +14,7 @@
 #include "ui/widgets/busy_pointer.h"
 #include "ui/widgets/dialogs.h"
 #include "ui/widgets/input_events.h"
+#include "ui/widgets/out_of_memory.h"
 
 namespace {
 const QString HelpCaption = QStringLiteral("&Help");
@@ -47,6 +48,8 @@ void RecordsDisplayController::displayChosenFund() {
     closeHelp();
     try {
         showRecords();
+    } catch (const std::bad_alloc&) {
+        tellOutOfMemory(m_page->window());
     } catch (const std::exception&) {
         // Only a file edited elsewhere holds figures whose totals do not fit.
         showMessage(Message::WrongOrMissingEntry, m_page->window());

@@ -1,6 +1,5 @@
 #include "ui/start/fennimar_application.h"
 
-#include <QTimer>
 #include <new>
 
 #include "ui/widgets/out_of_memory.h"
@@ -9,6 +8,12 @@ FennimarApplication::FennimarApplication(int& argc, char** argv) : QApplication(
     if (!reserveMemoryForTheMessage()) {
         throw std::bad_alloc();
     }
+    // Made now, since there may be no memory to make it when it is needed.
+    m_tellOutOfMemory.setSingleShot(true);
+    m_tellOutOfMemory.setInterval(0);
+    connect(&m_tellOutOfMemory, &QTimer::timeout, this, [this] {
+        tellOutOfMemory(activeModalWidget() != nullptr ? activeModalWidget() : activeWindow());
+    });
 }
 
 bool FennimarApplication::notify(QObject* receiver, QEvent* event) {
@@ -16,15 +21,8 @@ bool FennimarApplication::notify(QObject* receiver, QEvent* event) {
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc&) {
         // Told after the event, which may be a paint half done: a message shown inside it
-        // would paint into it.
-        if (!m_tellingQueued) {
-            m_tellingQueued = true;
-            QTimer::singleShot(0, this, [this] {
-                QWidget* window = activeModalWidget() ? activeModalWidget() : activeWindow();
-                tellOutOfMemory(window);
-                m_tellingQueued = false;
-            });
-        }
+        // would paint into it. Events that run out while it waits are told with it.
+        m_tellOutOfMemory.start();
         return false;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTimer>
 
 // The program's application object. An event whose handling runs out of memory is ended there
 // and told once it has unwound; the program goes on. Any action with a trap of its own has kept
@@ -14,5 +15,5 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    bool m_tellingQueued = false;
+    QTimer m_tellOutOfMemory;
 };
