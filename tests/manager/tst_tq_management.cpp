@@ -28,6 +28,7 @@
 
 #include "../support/controls.h"
 #include "../support/dialog_steps.h"
+#include "../support/failing_flush.h"
 #include "../support/file_bytes.h"
 #include "../support/manager_driver.h"
 #include "../support/private_mounts.h"
@@ -412,6 +413,8 @@ void TestTqManagement::failedSaveTellsWhy_data() {
                                       << "%1: Read-only file system.";
     QTest::newRow("full device") << "full"
                                  << "%1: No space left on device.";
+    QTest::newRow("flush fails") << "flush fails"
+                                 << "%1: Input/output error.";
 }
 
 void TestTqManagement::failedSaveTellsWhy() {
@@ -460,6 +463,10 @@ void TestTqManagement::failedSaveTellsWhy() {
         std::optional<FileSizeLimit> limit;
         if (how == "size limit") {
             limit.emplace(4096);
+        }
+        std::optional<FailingFlush> failing;
+        if (how == "flush fails") {
+            failing.emplace();
         }
         m_driver->clickTab(1);
     }

@@ -5,25 +5,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cerrno>
 
+#include "../support/failing_flush.h"
 #include "../support/file_bytes.h"
 #include "core/safe_file.h"
-
-// The test is linked with --wrap=fdatasync: the core's flushes come here, and fail with the
-// system's EIO while `flushFails` is set.
-namespace {
-bool flushFails = false;
-}
-
-extern "C" int __real_fdatasync(int descriptor);
-extern "C" int __wrap_fdatasync(int descriptor) {
-    if (flushFails) {
-        errno = EIO;
-        return -1;
-    }
-    return __real_fdatasync(descriptor);
-}
 
 namespace {
 
@@ -77,9 +62,11 @@ void TestSafeFile::failedFlushKeepsTheEarlierFile() {
     }
     const QStringList entriesBefore = QDir(dir.path()).entryList(QDir::AllEntries);
 
-    flushFails = true;
-    const FileWriteResult result = replaceFileWith(path, Later);
-    flushFails = false;
+    FileWriteResult result;
+    {
+        const FailingFlush failing;
+        result = replaceFileWith(path, Later);
+    }
 
     QCOMPARE(result.failure, WriteFailure::Device);
     QCOMPARE(result.systemError, QStringLiteral("Input/output error"));
