@@ -17,7 +17,7 @@ constexpr std::size_t ThreadStackBytes = 1024 * 1024;
 constexpr int PaintThreadStartMs = 5000;
 // What the windows take beyond what the program has at start, with room to spare. With less,
 // start-up would run out on the way, in libraries (fonts) that do not survive it.
-constexpr unsigned long long StartBytes = 48ull * 1024 * 1024;
+constexpr unsigned long long StartBytes = 24ull * 1024 * 1024;
 
 // Blocks from this size up get address space of their own, and give it back when freed; the
 // smaller ones come from the program's heap.
