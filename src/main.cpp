@@ -1,15 +1,38 @@
-#include <QApplication>
 #include <csignal>
 #include <cstdio>
+#include <new>
 
 #include "core/command_line.h"
+#include "core/memory_limits.h"
+#include "ui/start/fennimar_application.h"
 #include "ui/start/tq_start.h"
+
+namespace {
+
+int refuseToStart() {
+    std::fputs("fennimar: not enough memory to start\n", stderr);
+    return EXIT_FAILURE;
+}
+
+int runWindows(int argc, char** argv) {
+    FennimarApplication application(argc, argv);
+    const CommandLine commandLine = readCommandLine(QCoreApplication::arguments());
+    TqStart menu;
+    menu.show();
+    if (!commandLine.databaseFile.isEmpty()) {
+        menu.openInvestmentManager(commandLine.databaseFile);
+    }
+    return application.exec();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // A write beyond the file-size limit (ulimit -f) would end the program with its records in
     // memory; ignored, it fails with an error that is told like any other (PDFs, chart images,
     // settings; the database save guards itself as well).
     std::signal(SIGXFSZ, SIG_IGN);
+    prepareMemoryForLimits();
     // The currency symbol setting lives under these names in the user's configuration folder.
     QCoreApplication::setOrganizationName("Fennimar");
     QCoreApplication::setApplicationName("Fennimar");
@@ -25,12 +48,13 @@ int main(int argc, char** argv) {
             stderr);
         return EXIT_FAILURE;
     }
-    QApplication application(argc, argv);
-    const CommandLine commandLine = readCommandLine(QCoreApplication::arguments());
-    TqStart menu;
-    menu.show();
-    if (!commandLine.databaseFile.isEmpty()) {
-        menu.openInvestmentManager(commandLine.databaseFile);
+    if (!roomToStart() || !startPaintThreads()) {
+        return refuseToStart();
     }
-    return application.exec();
+    try {
+        return runWindows(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // Only before the windows run: from then on an action that runs out of memory is told.
+        return refuseToStart();
+    }
 }

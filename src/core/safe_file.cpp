@@ -6,10 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -53,6 +56,29 @@ QString systemReason(const QString& path, const QSaveFile& file) {
         return QString::fromLocal8Bit(std::strerror(errno));
     }
     return file.errorString();
+}
+
+FileWriteResult failure(const QString& path, const QString& reason) {
+    return {isBadFileName(path) ? WriteFailure::BadFileName : WriteFailure::Device, reason};
+}
+
+// The earlier file's status, through any link; none when there is no earlier file.
+std::optional<struct stat> statusOf(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return status;
+}
+
+// Gives the new file the earlier one's owner, group and mode as far as this user may set them:
+// root any owner, anyone else a group they belong to; the rest stays the saving user's, as for a
+// new file. The mode comes last, since a change of owner clears its set-ID bits.
+void keepOwnerAndMode(int descriptor, const struct stat& earlier) {
+    if (::fchown(descriptor, earlier.st_uid, earlier.st_gid) != 0) {
+        std::ignore = ::fchown(descriptor, uid_t(-1), earlier.st_gid);
+    }
+    ::fchmod(descriptor, earlier.st_mode & 07777);
 }
 
 // While alive, a write beyond the file-size limit fails with an error instead of raising the
@@ -100,13 +126,23 @@ QString openRegularFile(const QString& path, QFile& file) {
 
 FileWriteResult replaceFileWith(const QString& path, QByteArrayView bytes) {
     const FileSizeSignalIgnored cutShortIsAnError;
+    const std::optional<struct stat> earlier = statusOf(path);
+    // A link is saved through: the new file replaces the link's target, and the link stays.
     QSaveFile file(path);
     // Unbuffered, so that the write that fails is the one that reports the system's reason.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, bytes) ||
-        !file.commit()) {
-        const WriteFailure failure =
-            isBadFileName(path) ? WriteFailure::BadFileName : WriteFailure::Device;
-        return {failure, systemReason(path, file)};
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, bytes)) {
+        return failure(path, systemReason(path, file));
+    }
+    if (earlier) {
+        keepOwnerAndMode(file.handle(), *earlier);
+    }
+    // commit() flushes as well but does not look at the result: a file the disk did not take
+    // must not replace the earlier one. Left uncommitted, the new file is discarded.
+    if (::fdatasync(file.handle()) != 0) {
+        return {WriteFailure::Device, QString::fromLocal8Bit(std::strerror(errno))};
+    }
+    if (!file.commit()) {
+        return failure(path, systemReason(path, file));
     }
     return {};
 }
@@ -116,7 +152,9 @@ QString readRegularFile(const QString& path, qint64 maxBytes, QByteArray& bytes)
     if (const QString refusal = openRegularFile(path, file); !refusal.isEmpty()) {
         return refusal;
     }
-    bytes = file.read(maxBytes + 1);
+    // The file's own size, not the most that may be read: a buffer of that size would take
+    // memory a small file does not need. One byte more shows a file that has grown too large.
+    bytes = file.read(std::min(file.size(), maxBytes) + 1);
     if (file.error() != QFileDevice::NoError) {
         return file.errorString();
     }

@@ -33,10 +33,15 @@ TqdResult readTqdFile(const QString& path, FundDatabase& database) {
         database.reset();
         return {false, refusal};
     }
-    TqdResult result = readTqd(bytes, database);
+    // Read apart and put in place only at the end, so that running out of memory half-way
+    // leaves the database as it was.
+    FundDatabase read;
+    read.setChangedFlag(database.changedFlag());
+    TqdResult result = readTqd(bytes, read);
     if (result) {
-        database.setDatabaseName(QFileInfo(path).fileName());
+        read.setDatabaseName(QFileInfo(path).fileName());
     }
+    database = std::move(read);
     return result;
 }
 
@@ -44,13 +49,15 @@ TqdSaveResult writeTqdFile(const QString& path, FundDatabase& database) {
     if (std::optional<TqdSaveResult> refusal = unkeptCharacter(database)) {
         return *refusal;
     }
+    // Ready before the file is replaced, so that nothing after it can run out of memory.
+    const QString name = QFileInfo(path).fileName();
     if (const FileWriteResult written = replaceFileWith(path, tqdBytes(database)); !written) {
         const SaveFailure failure = written.failure == WriteFailure::BadFileName
                                         ? SaveFailure::BadFileName
                                         : SaveFailure::Device;
         return {failure, QString(), QString(), written.systemError};
     }
-    database.setDatabaseName(QFileInfo(path).fileName());
+    database.setDatabaseName(name);
     database.setChangedFlag(0);
     return {};
 }

@@ -22,11 +22,13 @@ struct TqdSaveResult {
 };
 
 // Reads the file at `path`; on success the database name becomes the file's name without its
-// folder. On failure the database is reset to empty.
+// folder. On failure the database is reset to empty. Out of memory, it throws std::bad_alloc
+// and leaves the database as it was.
 [[nodiscard]] TqdResult readTqdFile(const QString& path, FundDatabase& database);
 
 // Writes the whole database to `path`, replacing any file of that name only once the new one is
-// complete, so a failed save leaves the earlier file untouched. A fund name the file cannot keep
+// complete, so a failed save leaves the earlier file untouched. Out of memory, it throws
+// std::bad_alloc with the database and the file as they were. A fund name the file cannot keep
 // refuses the save before anything is written. A write beyond the file-size limit fails rather
 // than ending the program. On success the database name becomes the file's name and ChangedFlag
 // 0; on failure neither changes.

@@ -59,6 +59,10 @@ const QHash<Message, QString>& fixedMessages() {
         {Message::ValueBeyondRange,
          QStringLiteral("Cannot calculate: a value or gain is larger than the program can hold. "
                         "Check the current prices.")},
+        {Message::OutOfMemory,
+         QStringLiteral("Not enough memory for this, so it was not done. The records and the "
+                        "files on the disk are as they were. Close other programs and try "
+                        "again.")},
     };
     return messages;
 }

@@ -40,6 +40,7 @@ enum class Message : std::int16_t {
     CannotSaveImage = 45,
     NoTransactionType = 51,
     ValueBeyondRange = 60,
+    OutOfMemory = 70,  // the program's own: an action ran out of memory and was not done
 };
 
 // The questions of AllYesNo by the number QuestionNumber carries.

@@ -28,6 +28,8 @@
 
 #include "../support/controls.h"
 #include "../support/dialog_steps.h"
+#include "../support/failing_flush.h"
+#include "../support/file_bytes.h"
 #include "../support/file_size_limit.h"
 #include "../support/manager_driver.h"
 #include "../support/posted_layouts.h"
@@ -96,10 +98,6 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 }  // namespace
 
@@ -400,6 +398,8 @@ void TestTqManagement::failedSaveTellsWhy_data() {
                                       << "%1: Read-only file system.";
     QTest::newRow("full device") << "full"
                                  << "%1: No space left on device.";
+    QTest::newRow("flush fails") << "flush fails"
+                                 << "%1: Input/output error.";
 }
 
 void TestTqManagement::failedSaveTellsWhy() {
@@ -448,6 +448,10 @@ void TestTqManagement::failedSaveTellsWhy() {
         std::optional<FileSizeLimit> limit;
         if (how == "size limit") {
             limit.emplace(4096);
+        }
+        std::optional<FailingFlush> failing;
+        if (how == "flush fails") {
+            failing.emplace();
         }
         m_driver->clickTab(1);
     }

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../support/file_bytes.h"
 #include "../support/file_size_limit.h"
 #include "../support/fund_fixtures.h"
 #include "funds/tqd_file.h"
@@ -59,15 +60,6 @@ void verifyEmpty(const FundDatabase& database) {
     QCOMPARE(database.fundName(FundDatabase::AllRecordsRow), QStringLiteral("All Records"));
 }
 
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 }  // namespace
 

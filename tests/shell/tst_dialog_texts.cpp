@@ -41,6 +41,10 @@ void TestDialogTexts::messageText_data() {
                              << "A transaction type must be selected, click Dn/Arrow and "
                                 "select one.";
     QTest::newRow("52 past the last") << 52 << "";
+    QTest::newRow("70 out of memory")
+        << 70
+        << "Not enough memory for this, so it was not done. The records and the files on the "
+           "disk are as they were. Close other programs and try again.";
 }
 
 void TestDialogTexts::messageText() {

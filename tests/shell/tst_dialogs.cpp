@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -100,6 +101,8 @@ private Q_SLOTS:
     void placementOverWorkWindow();
     void keptOnScreen_data();
     void keptOnScreen();
+    void windowDeletedUnderADialogWaitsForIt_data();
+    void windowDeletedUnderADialogWaitsForIt();
 
 private:
     QWidget m_work;
@@ -413,6 +416,52 @@ void TestDialogs::keptOnScreen() {
     QFETCH(QSize, frame);
     QFETCH(QPoint, placed);
     QCOMPARE(keepOnScreen(wanted, frame, QRect(100, 50, 800, 600)), placed);
+}
+
+void TestDialogs::windowDeletedUnderADialogWaitsForIt_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("outright");  // deleted by code, not by a close
+    for (const char* dialog : {"message", "question", "line", "record number"}) {
+        QTest::newRow(qPrintable(QString(dialog) + ", closed behind it")) << dialog << false;
+        QTest::newRow(qPrintable(QString(dialog) + ", deleted outright")) << dialog << true;
+    }
+}
+
+void TestDialogs::windowDeletedUnderADialogWaitsForIt() {
+    QFETCH(QString, dialog);
+    QFETCH(bool, outright);
+    // A work window of its own, deleted when closed, as the program's are.
+    auto* window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setGeometry(20, 20, 400, 300);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QPointer<QWidget> alive(window);
+    bool keptWhileShown = false;
+    whenModalShown([&](QWidget* shown) {
+        if (outright) {
+            delete window;
+            return;
+        }
+        // As a scripted click behind the dialog on the window's Exit would.
+        window->close();
+        window->deleteLater();
+        QTest::qWait(20);
+        keptWhileShown = alive && shown->isVisible();
+        QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    if (dialog == "message") {
+        showMessage(Message::WrongOrMissingEntry, window);
+    } else if (dialog == "question") {
+        askYesNo(Question::DeleteFund, window);
+    } else if (dialog == "line") {
+        askLine(window);
+    } else {
+        askRecordNumber(window);
+    }
+    // The dialog has returned, with its window deleted only now, or gone with it.
+    QCOMPARE(keptWhileShown, !outright);
+    QTRY_VERIFY(alive.isNull());
 }
 
 QTEST_MAIN(TestDialogs)

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 #include "../support/controls.h"
@@ -50,13 +51,16 @@ private Q_SLOTS:
 
 void TestCalculatorFrame::failureRestoresState_data() {
     QTest::addColumn<std::function<void()>>("failure");
-    QTest::newRow("overflow") << std::function<void()>([] { throw OverflowError(); });
+    QTest::addColumn<int>("message");
+    QTest::newRow("overflow") << std::function<void()>([] { throw OverflowError(); }) << 3;
     QTest::newRow("index out of range")
-        << std::function<void()>([] { programState().work.inputStore.at(99); });
+        << std::function<void()>([] { programState().work.inputStore.at(99); }) << 3;
+    QTest::newRow("out of memory") << std::function<void()>([] { throw std::bad_alloc(); }) << 70;
 }
 
 void TestCalculatorFrame::failureRestoresState() {
     QFETCH(std::function<void()>, failure);
+    QFETCH(int, message);
     programState() = ProgramState();
     WorkWindowState& work = programState().work;
     work.reportTexts[1] = "earlier report";
@@ -76,7 +80,7 @@ void TestCalculatorFrame::failureRestoresState() {
     DialogScript recorder;
     QTest::mouseClick(control<QPushButton>(&window, "FFCalculate"), Qt::LeftButton);
 
-    QCOMPARE(recorder.messages, QList<int>{3});
+    QCOMPARE(recorder.messages, QList<int>{message});
     QCOMPARE(work.reportTexts[1], "earlier report");
     QCOMPARE(work.comparisonCount, 2);
     QCOMPARE(work.workTable.at(3, 2), Money());

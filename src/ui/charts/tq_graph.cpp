@@ -24,6 +24,8 @@
 #include "ui/charts/print_chart.h"
 #include "ui/widgets/button_widths.h"
 #include "ui/widgets/dialogs.h"
+#include "ui/widgets/modal_close_guard.h"
+#include "ui/widgets/out_of_memory.h"
 
 namespace {
 
@@ -153,6 +155,8 @@ void TqGraph::onFundColumn(FundValueColumn column) {
     }
     try {
         showLayout(fundValueLayout(programState(), column, fundNames()));
+    } catch (const std::bad_alloc&) {
+        tellOutOfMemory(this);
     } catch (const std::exception&) {
         // The chart shown stays; nothing half-built replaces it.
         showMessage(Message::CannotDrawGraph, this);
@@ -189,9 +193,12 @@ void openChartWindow(QWidget* workWindow) {
     ChartLayout layout;
     try {
         layout = buildChartLayout(programState(), fundNames());
+    } catch (const std::bad_alloc&) {
+        tellOutOfMemory(workWindow);
+        return;
     } catch (const std::exception&) {
         showMessage(Message::CannotDrawGraph, workWindow);
         return;
     }
-    TqGraph(layout, workWindow).exec();
+    execHeld(new TqGraph(layout, workWindow));
 }

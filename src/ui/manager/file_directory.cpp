@@ -11,6 +11,7 @@
 
 #include "state/program_state.h"
 #include "ui/widgets/character_filter.h"
+#include "ui/widgets/modal_close_guard.h"
 
 namespace {
 // Large enough that the file list shows its name, size, type and date columns in full, side by
@@ -82,6 +83,7 @@ void FileDirectory(QWidget* parent, const QString& folder) {
     dialog.selectFile(manager.chosenPath);
     showColumns(dialog, parent);
 
+    const WindowHold hold(parent);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         manager.fileDialogMode = FileDialogMode::Cancelled;
         manager.chosenPath.clear();

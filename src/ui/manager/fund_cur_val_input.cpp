@@ -11,6 +11,7 @@
 #include "ui/widgets/dialog_placement.h"
 #include "ui/widgets/input_events.h"
 #include "ui/widgets/line_input.h"
+#include "ui/widgets/modal_close_guard.h"
 
 FundCurValInput::FundCurValInput(QWidget* workWindow)
     : QDialog(workWindow), m_correcting(programState().manager.editMode == EditMode::Correcting) {
@@ -83,6 +84,6 @@ bool FundCurValInput::eventFilter(QObject* watched, QEvent* event) {
 
 QString askRecordNumber(QWidget* workWindow) {
     programState().dialogs.dialogAnswer.clear();
-    FundCurValInput(workWindow).exec();
+    execHeld(new FundCurValInput(workWindow));
     return programState().dialogs.dialogAnswer;
 }

@@ -14,6 +14,8 @@
 #include "ui/widgets/busy_pointer.h"
 #include "ui/widgets/dialogs.h"
 #include "ui/widgets/input_events.h"
+#include "ui/widgets/modal_close_guard.h"
+#include "ui/widgets/out_of_memory.h"
 
 namespace {
 const QString HelpCaption = QStringLiteral("&Help");
@@ -47,6 +49,8 @@ void RecordsDisplayController::displayChosenFund() {
     closeHelp();
     try {
         showRecords();
+    } catch (const std::bad_alloc&) {
+        tellOutOfMemory(m_page->window());
     } catch (const std::exception&) {
         // Only a file edited elsewhere holds figures whose totals do not fit.
         showMessage(Message::WrongOrMissingEntry, m_page->window());
@@ -62,11 +66,11 @@ void RecordsDisplayController::displayAllFunds() {
     } catch (const OverflowError&) {
         showMessage(Message::WrongOrMissingEntry, m_page->window());
     } catch (const std::bad_alloc&) {
-        QMessageBox box(QMessageBox::NoIcon, "Display data",
-                        "Cannot Display all funds, not enough text space.", QMessageBox::Ok,
-                        m_page->window());
-        box.setObjectName("DDisplallMessage");
-        box.exec();
+        auto* box = new QMessageBox(QMessageBox::NoIcon, "Display data",
+                                    "Cannot Display all funds, not enough text space.",
+                                    QMessageBox::Ok, m_page->window());
+        box->setObjectName("DDisplallMessage");
+        execHeld(box);
     }
 }
 

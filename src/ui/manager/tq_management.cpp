@@ -22,6 +22,7 @@
 #include "ui/manager/file_directory.h"
 #include "ui/widgets/busy_pointer.h"
 #include "ui/widgets/dialogs.h"
+#include "ui/widgets/out_of_memory.h"
 #include "ui/widgets/window_conventions.h"
 
 namespace {
@@ -101,27 +102,38 @@ void TqManagement::ChangesSSTab2() {
         SortFundsByName(database);
     }
 
-    switch (tab) {
-        case OpenTab:
-            openDatabase();
-            break;
-        case SaveTab:
-            saveDatabase();
-            break;
-        case EntryTab:
-            showEntryPage();
-            break;
-        case DisplayTab:
-            if (recordsExist()) {
-                m_display->refresh(fundNamesOf(database));
-                programState().manager.activeFund = database.fundCount();
-            }
-            break;
-        case CurrentValueTab:
-            if (recordsExist()) {
-                m_currentValue->refresh(fundNamesOf(database), prepareCurrentValues(database));
-            }
-            break;
+    const bool done = runTellingOutOfMemory(this, [&] {
+        switch (tab) {
+            case OpenTab:
+                openDatabase();
+                break;
+            case SaveTab:
+                saveDatabase();
+                break;
+            case EntryTab:
+                showEntryPage();
+                break;
+            case DisplayTab:
+                if (recordsExist()) {
+                    m_display->refresh(fundNamesOf(database));
+                    programState().manager.activeFund = database.fundCount();
+                }
+                break;
+            case CurrentValueTab:
+                if (recordsExist()) {
+                    m_currentValue->refresh(fundNamesOf(database), prepareCurrentValues(database));
+                }
+                break;
+        }
+    });
+    if (!done) {
+        // What the tab had begun is dropped; a file tab goes back to the records.
+        ManagerState& manager = programState().manager;
+        manager.fileDialogMode = FileDialogMode::Idle;
+        manager.chosenPath.clear();
+        if (tab == OpenTab || tab == SaveTab) {
+            m_tabs->setCurrentIndex(EntryTab);
+        }
     }
     // The page starts in its first box; choosing tabs by keys keeps the focus on the tabs. A file
     // tab has switched on by now, and that switch has placed it.
@@ -182,7 +194,11 @@ void TqManagement::openFile(const QString& path) {
 
 void TqManagement::readDatabase(const QString& path) {
     FundDatabase& database = fundDatabase();
-    if (const TqdResult read = readTqdFile(path, database)) {
+    TqdResult read;
+    if (!runTellingOutOfMemory(this, [&] { read = readTqdFile(path, database); })) {
+        return;  // told, and the records in memory are as they were
+    }
+    if (read) {
         // What was just read matches its file: nothing is unsaved.
         database.setChangedFlag(0);
         m_lastUsedFolder = QFileInfo(path).absolutePath();

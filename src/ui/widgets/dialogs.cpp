@@ -7,6 +7,7 @@
 #include "state/program_state.h"
 #include "ui/widgets/all_yes_no.h"
 #include "ui/widgets/amsgbox.h"
+#include "ui/widgets/modal_close_guard.h"
 #include "ui/widgets/printer_header_input.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 void showMessageNow(Message message, QWidget* workWindow, const QStringList& details) {
     programState().dialogs.messageNumber = std::int16_t(message);
     programState().dialogs.messageDetails = details;
-    AMsgbox(workWindow).exec();
+    execHeld(new AMsgbox(workWindow));
 }
 
 class ReleaseWatch : public QObject {
@@ -71,13 +72,13 @@ void showMessage(Message message, QWidget* workWindow, const QStringList& detail
 
 bool showMessageWithOffer(Message message, const QString& offer, QWidget* workWindow) {
     programState().dialogs.messageNumber = std::int16_t(message);
-    return AMsgbox(workWindow, offer).exec() == AMsgbox::OfferTaken;
+    return execHeld(new AMsgbox(workWindow, offer)) == AMsgbox::OfferTaken;
 }
 
 Answer askYesNo(Question question, QWidget* workWindow) {
     std::int16_t& answer = programState().dialogs.questionNumber;
     answer = std::int16_t(question);
-    AllYesNo(workWindow).exec();
+    execHeld(new AllYesNo(workWindow));
     switch (answer) {
         case 6:
             return Answer::Yes;
@@ -94,6 +95,6 @@ bool askQuestion(Question question, QWidget* workWindow) {
 
 QString askLine(QWidget* workWindow, const QString& labelCaption, const QString& acceptCaption,
                 const LineRule& rule) {
-    PrinterHeaderInput(workWindow, labelCaption, acceptCaption, rule).exec();
+    execHeld(new PrinterHeaderInput(workWindow, labelCaption, acceptCaption, rule));
     return programState().dialogs.inputDialogText;
 }

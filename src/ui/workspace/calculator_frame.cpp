@@ -17,6 +17,7 @@
 #include "ui/widgets/choice_list.h"
 #include "ui/widgets/dialogs.h"
 #include "ui/widgets/input_field.h"
+#include "ui/widgets/out_of_memory.h"
 
 int OptionGroup::selected() const {
     for (int i = 0; i < options.size(); ++i) {
@@ -152,6 +153,11 @@ void CalculatorFrame::runTrapped(const std::function<CalculationOutcome()>& acti
     CalculationOutcome outcome;
     try {
         outcome = action();
+    } catch (const std::bad_alloc&) {
+        work = before;
+        programState().chart = chartBefore;
+        tellOutOfMemory(window());
+        return;
     } catch (const std::exception&) {
         work = before;
         programState().chart = chartBefore;

@@ -19,6 +19,7 @@
 #include "ui/widgets/dialogs.h"
 #include "ui/widgets/input_events.h"
 #include "ui/widgets/input_field.h"
+#include "ui/widgets/modal_close_guard.h"
 #include "ui/widgets/result_box.h"
 
 namespace {
@@ -288,10 +289,10 @@ void MortgageTablesFrame::showFailure(MortgageFailure failure) {
             break;
     }
     const auto showPaymentMessage = [this, failure] {
-        QMessageBox box(QMessageBox::NoIcon, "Mortgage tables", mortgageFailureText(failure),
-                        QMessageBox::Ok, window());
-        box.setObjectName("MTPaymentMessage");
-        box.exec();
+        auto* box = new QMessageBox(QMessageBox::NoIcon, "Mortgage tables",
+                                    mortgageFailureText(failure), QMessageBox::Ok, window());
+        box->setObjectName("MTPaymentMessage");
+        execHeld(box);
         m_boxes[PaymentValue]->setFocus(Qt::OtherFocusReason);
     };
     if (pressUnderWay()) {
