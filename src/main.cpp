@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/command_line.h"
+#include "ui/start/desktop_identity.h"
 #include "ui/start/tq_start.h"
 
 int main(int argc, char** argv) {
@@ -10,9 +11,9 @@ int main(int argc, char** argv) {
     // memory; ignored, it fails with an error that is told like any other (PDFs, chart images,
     // settings; the database save guards itself as well).
     std::signal(SIGXFSZ, SIG_IGN);
-    // The currency symbol setting lives under these names in the user's configuration folder.
-    QCoreApplication::setOrganizationName("Fennimar");
-    QCoreApplication::setApplicationName("Fennimar");
+    // The currency symbol setting lives under the program's names in the user's configuration
+    // folder.
+    nameProgram();
     QCoreApplication::setApplicationVersion(FENNIMAR_VERSION);
 
     if (!displayAvailable(argc, argv)) {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     QApplication application(argc, argv);
+    presentToDesktop();
     const CommandLine commandLine = readCommandLine(QCoreApplication::arguments());
     TqStart menu;
     menu.show();
