@@ -39,6 +39,7 @@ private Q_SLOTS:
     void controlFields();
     void descriptionLinesFit();
     void lintianFindsNothing();
+    void programIsHardenedAndStripped();
     void dependsOnWhatTheProgramLoads();
     void contents_data();
     void contents();
@@ -116,6 +117,29 @@ void TestDebianPackage::lintianFindsNothing() {
     QVERIFY2(lintian.exitCode == 0, qPrintable(lintian.output + lintian.errors));
     static const QRegularExpression errorOrWarning("^[EW]: ", QRegularExpression::MultilineOption);
     QVERIFY2(!lintian.output.contains(errorOrWarning), qPrintable(lintian.output));
+}
+
+void TestDebianPackage::programIsHardenedAndStripped() {
+    QTemporaryDir tree;
+    const ToolRun unpack =
+        runTool(QStringLiteral(FENNIMAR_DPKG_DEB), {"-x", m_package, tree.path()});
+    QVERIFY2(unpack.finished && unpack.exitCode == 0, qPrintable(unpack.errors));
+    const QString program = tree.filePath("usr/bin/fennimar");
+    const auto readelf = [&program](const QString& what) {
+        return runTool(QStringLiteral(FENNIMAR_READELF), {"-W", what, program}).output;
+    };
+    // Stripped, without the compiler's .comment section.
+    const QString sections = readelf("-S");
+    QVERIFY2(sections.contains(" .text ") && !sections.contains(" .symtab ") &&
+                 !sections.contains(" .comment "),
+             qPrintable(sections));
+    // Debian's flags: bound at load (bindnow), position-independent, the stack protector and
+    // fortified library calls.
+    const QString dynamic = readelf("-d");
+    QVERIFY2(dynamic.contains("BIND_NOW") && dynamic.contains("PIE"), qPrintable(dynamic));
+    const QString symbols = readelf("--dyn-syms");
+    QVERIFY(symbols.contains("__stack_chk_fail@"));
+    QVERIFY(symbols.contains(QRegularExpression(R"(__\w+_chk@)")));
 }
 
 void TestDebianPackage::dependsOnWhatTheProgramLoads() {
