@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "tool_run.h"
+#include "build_install.h"
 
 namespace {
 
@@ -50,11 +50,7 @@ private:
 
 void TestUserInstall::initTestCase() {
     QVERIFY(m_prefix.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DESTDIR");
-    const ToolRun install =
-        runTool(QStringLiteral(FENNIMAR_CMAKE),
-                {"--install", FENNIMAR_BUILD_DIR, "--prefix", m_prefix.path()}, environment);
+    const ToolRun install = installBuild(m_prefix.path());
     QVERIFY2(install.finished && install.exitCode == 0,
              qPrintable(install.output + install.errors));
 }
@@ -84,13 +80,9 @@ void TestUserInstall::desktopEntryStartsTheProgramWithoutPath() {
 
 void TestUserInstall::uninstallLeavesNothing() {
     QVERIFY(filesUnder(m_prefix.path()).size() > 20);
-    // Installing elsewhere in between, as the package test does, changes nothing.
+    // Installing elsewhere in between, as the other installation test does, changes nothing.
     QTemporaryDir staging;
-    QProcessEnvironment elsewhere = QProcessEnvironment::systemEnvironment();
-    elsewhere.insert("DESTDIR", staging.path());
-    const ToolRun staged =
-        runTool(QStringLiteral(FENNIMAR_CMAKE),
-                {"--install", FENNIMAR_BUILD_DIR, "--prefix", "/usr"}, elsewhere);
+    const ToolRun staged = installBuild("/usr", staging.path());
     QVERIFY2(staged.finished && staged.exitCode == 0, qPrintable(staged.errors));
 
     // Only this prefix: a developer's own installation elsewhere stays.
