@@ -25,6 +25,9 @@ void TestSetup::initTestCase() {
     QVERIFY(QFile::setPermissions(
         m_folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
                              QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+    // A copy of tools/setup, which the unprivileged user can read wherever the sources lie.
+    QVERIFY(QDir(m_folder.path()).mkdir("tools"));
+    QVERIFY(QFile::copy(FENNIMAR_SOURCE_DIR "/tools/setup", m_folder.filePath("tools/setup")));
     // A PATH with what tools/setup needs to find out, and no sudo. The package database says
     // "fennimar-test-pending" is installed with its triggers still to run.
     QVERIFY(QDir(m_folder.path()).mkdir("bin"));
@@ -71,7 +74,7 @@ void TestSetup::namesWhatIsMissing() {
     QProcessEnvironment environment;
     environment.insert("PATH", m_folder.filePath("bin"));
     environment.insert("FENNIMAR_PACKAGES", list);
-    const QString setup = QStringLiteral(FENNIMAR_SOURCE_DIR "/tools/setup");
+    const QString setup = m_folder.filePath("tools/setup");
     // As root it runs as the unprivileged user nobody.
     const ToolRun run =
         geteuid() == 0 ? runTool(QStringLiteral(FENNIMAR_SETPRIV),
