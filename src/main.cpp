@@ -4,6 +4,7 @@
 
 #include "core/command_line.h"
 #include "core/memory_limits.h"
+#include "ui/start/desktop_identity.h"
 #include "ui/start/fennimar_application.h"
 #include "ui/start/tq_start.h"
 
@@ -16,6 +17,7 @@ int refuseToStart() {
 
 int runWindows(int argc, char** argv) {
     FennimarApplication application(argc, argv);
+    presentToDesktop();
     const CommandLine commandLine = readCommandLine(QCoreApplication::arguments());
     TqStart menu;
     menu.show();
@@ -33,9 +35,9 @@ int main(int argc, char** argv) {
     // settings; the database save guards itself as well).
     std::signal(SIGXFSZ, SIG_IGN);
     prepareMemoryForLimits();
-    // The currency symbol setting lives under these names in the user's configuration folder.
-    QCoreApplication::setOrganizationName("Fennimar");
-    QCoreApplication::setApplicationName("Fennimar");
+    // The currency symbol setting lives under the program's names in the user's configuration
+    // folder.
+    nameProgram();
     QCoreApplication::setApplicationVersion(FENNIMAR_VERSION);
 
     if (!displayAvailable(argc, argv)) {

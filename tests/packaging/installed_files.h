@@ -5,7 +5,7 @@
 
 // What an installation holds, relative to its prefix, and what each file must be.
 struct InstalledFile {
-    enum Kind { Program, Text, Svg, Png };
+    enum Kind { Program, Text, Manual, Svg, Png };
     QString path;
     Kind kind = Text;
     int pixels = 0;  // a PNG's width and height
@@ -19,13 +19,19 @@ inline QList<InstalledFile> installedFiles() {
         {"share/applications/" + id + ".desktop", InstalledFile::Text},
         {"share/metainfo/" + id + ".metainfo.xml", InstalledFile::Text},
         {"share/mime/packages/" + id + ".xml", InstalledFile::Text},
-        {"share/man/man1/fennimar.1", InstalledFile::Text},
-        {"share/icons/hicolor/scalable/apps/" + id + ".svg", InstalledFile::Svg},
+        {"share/man/man1/fennimar.1", InstalledFile::Manual},
     };
-    for (int pixels : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        const QString size = QString("%1x%1").arg(pixels);
-        files.append(
-            {"share/icons/hicolor/" + size + "/apps/" + id + ".png", InstalledFile::Png, pixels});
+    // The program's icon, and that of its database files.
+    for (const QString& icon :
+         {"apps/" + id, QStringLiteral("mimetypes/application-x-fennimar-tqd")}) {
+        const QString context = icon.section('/', 0, 0);
+        const QString name = icon.section('/', 1);
+        files.append({"share/icons/hicolor/scalable/" + icon + ".svg", InstalledFile::Svg});
+        for (int pixels : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QString size = QString("%1x%1").arg(pixels);
+            files.append(
+                {"share/icons/hicolor/" + size + "/" + icon + ".png", InstalledFile::Png, pixels});
+        }
     }
     return files;
 }

@@ -29,13 +29,17 @@ QStringList dependedPackages(const QString& depends) {
 
 }  // namespace
 
-// Builds the Debian package with CPack, and looks at what it holds and what it asks for.
+// Builds the Debian package as tools/build-deb does (dpkg-buildpackage), holds it to Debian's
+// policy with lintian, and looks at what it holds and what it asks for.
 class TestDebianPackage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
     void controlFields_data();
     void controlFields();
+    void descriptionLinesFit();
+    void lintianFindsNothing();
+    void programIsHardenedAndStripped();
     void dependsOnWhatTheProgramLoads();
     void contents_data();
     void contents();
@@ -50,10 +54,10 @@ private:
 
 void TestDebianPackage::initTestCase() {
     QVERIFY(m_output.isValid());
-    const ToolRun cpack = runTool(
-        QStringLiteral(FENNIMAR_CPACK),
-        {"-G", "DEB", "--config", FENNIMAR_BUILD_DIR "/CPackConfig.cmake", "-B", m_output.path()});
-    QVERIFY2(cpack.finished && cpack.exitCode == 0, qPrintable(cpack.output + cpack.errors));
+    const ToolRun build =
+        runTool(QStringLiteral(FENNIMAR_SOURCE_DIR "/tools/build-deb"), {m_output.path()},
+                QProcessEnvironment::systemEnvironment(), 400000);
+    QVERIFY2(build.finished && build.exitCode == 0, qPrintable(build.output + build.errors));
     const QStringList packages = QDir(m_output.path()).entryList({"fennimar_*.deb"}, QDir::Files);
     QCOMPARE(packages.size(), 1);
     m_package = m_output.filePath(packages.first());
@@ -79,7 +83,9 @@ void TestDebianPackage::controlFields_data() {
     QTest::newRow("Version") << "Version" << FENNIMAR_VERSION;
     QTest::newRow("Architecture") << "Architecture" << architecture.output.trimmed();
     QTest::newRow("Section") << "Section"
-                             << "misc";
+                             << "x11";
+    QTest::newRow("Maintainer") << "Maintainer"
+                                << "Fennimar developers <developers@fennimar.org>";
 }
 
 void TestDebianPackage::controlFields() {
@@ -88,6 +94,52 @@ void TestDebianPackage::controlFields() {
     QCOMPARE(field(m_control, name), value);
     QVERIFY(!field(m_control, "Maintainer").isEmpty());
     QVERIFY(!field(m_control, "Description").isEmpty());
+}
+
+void TestDebianPackage::descriptionLinesFit() {
+    // dpkg-deb indents the control file by one blank; the description's own lines follow its
+    // summary, each starting with a blank.
+    const QString control = m_control.mid(m_control.indexOf(" Description: "));
+    const QStringList lines = control.split('\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.size() > 2);
+    for (const QString& line : lines) {
+        QVERIFY2(line.size() - 1 < 80, qPrintable(line));
+    }
+}
+
+void TestDebianPackage::lintianFindsNothing() {
+    // Errors and warnings fail it; pedantic and informational notes are shown.
+    const ToolRun lintian = runTool(QStringLiteral(FENNIMAR_LINTIAN),
+                                    {"--pedantic", "--fail-on", "error,warning", m_package},
+                                    QProcessEnvironment::systemEnvironment(), 400000);
+    QVERIFY(lintian.finished);
+    qInfo("%s", qPrintable(lintian.output));
+    QVERIFY2(lintian.exitCode == 0, qPrintable(lintian.output + lintian.errors));
+    static const QRegularExpression errorOrWarning("^[EW]: ", QRegularExpression::MultilineOption);
+    QVERIFY2(!lintian.output.contains(errorOrWarning), qPrintable(lintian.output));
+}
+
+void TestDebianPackage::programIsHardenedAndStripped() {
+    QTemporaryDir tree;
+    const ToolRun unpack =
+        runTool(QStringLiteral(FENNIMAR_DPKG_DEB), {"-x", m_package, tree.path()});
+    QVERIFY2(unpack.finished && unpack.exitCode == 0, qPrintable(unpack.errors));
+    const QString program = tree.filePath("usr/bin/fennimar");
+    const auto readelf = [&program](const QString& what) {
+        return runTool(QStringLiteral(FENNIMAR_READELF), {"-W", what, program}).output;
+    };
+    // Stripped, without the compiler's .comment section.
+    const QString sections = readelf("-S");
+    QVERIFY2(sections.contains(" .text ") && !sections.contains(" .symtab ") &&
+                 !sections.contains(" .comment "),
+             qPrintable(sections));
+    // Debian's flags: bound at load (bindnow), position-independent, the stack protector and
+    // fortified library calls.
+    const QString dynamic = readelf("-d");
+    QVERIFY2(dynamic.contains("BIND_NOW") && dynamic.contains("PIE"), qPrintable(dynamic));
+    const QString symbols = readelf("--dyn-syms");
+    QVERIFY(symbols.contains("__stack_chk_fail@"));
+    QVERIFY(symbols.contains(QRegularExpression(R"(__\w+_chk@)")));
 }
 
 void TestDebianPackage::dependsOnWhatTheProgramLoads() {
@@ -123,8 +175,14 @@ void TestDebianPackage::contents_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("executable");
     for (const InstalledFile& file : installedFiles()) {
-        QTest::newRow(qPrintable(file.path))
-            << "./usr/" + file.path << (file.kind == InstalledFile::Program);
+        // Debian keeps manual pages compressed.
+        const QString path =
+            "./usr/" + file.path + (file.kind == InstalledFile::Manual ? ".gz" : "");
+        QTest::newRow(qPrintable(path)) << path << (file.kind == InstalledFile::Program);
+    }
+    for (const char* document : {"copyright", "changelog.gz"}) {
+        const QString path = QString("./usr/share/doc/fennimar/") + document;
+        QTest::newRow(qPrintable(path)) << path << false;
     }
 }
 
@@ -137,11 +195,13 @@ void TestDebianPackage::contents() {
 
 void TestDebianPackage::installsHere() {
     // apt works out what installing it would take, without installing it.
-    const ToolRun apt = runTool(QStringLiteral(FENNIMAR_APT_GET),
-                                {"install", "--simulate", "--no-install-recommends", m_package});
+    // With --reinstall it is the same whether or not this version is installed already.
+    const ToolRun apt =
+        runTool(QStringLiteral(FENNIMAR_APT_GET),
+                {"install", "--simulate", "--reinstall", "--no-install-recommends", m_package});
     QVERIFY2(apt.finished && apt.exitCode == 0, qPrintable(apt.output + apt.errors));
-    QVERIFY2(apt.output.contains(
-                 QRegularExpression("^Inst fennimar ", QRegularExpression::MultilineOption)),
+    QVERIFY2(apt.output.contains(QRegularExpression("^(Inst|Reinst) fennimar ",
+                                                    QRegularExpression::MultilineOption)),
              qPrintable(apt.output));
 }
 

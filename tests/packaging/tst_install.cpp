@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "build_install.h"
 #include "installed_files.h"
-#include "tool_run.h"
 
 namespace {
 
@@ -59,11 +59,7 @@ private:
 
 void TestInstall::initTestCase() {
     QVERIFY(m_root.isValid() && m_home.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DESTDIR", m_root.path());
-    const ToolRun install =
-        runTool(QStringLiteral(FENNIMAR_CMAKE),
-                {"--install", FENNIMAR_BUILD_DIR, "--prefix", "/usr"}, environment);
+    const ToolRun install = installBuild("/usr", m_root.path());
     QVERIFY2(install.finished && install.exitCode == 0, qPrintable(install.errors));
     // Qt reads MIME packages from the data folders it is given, before any lookup.
     qputenv("XDG_DATA_DIRS", QFile::encodeName(m_root.path() + "/usr/share"));
