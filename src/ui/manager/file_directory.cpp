@@ -2,12 +2,15 @@
 
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTreeView>
+#include <QUrl>
 #include <algorithm>
 
+#include "funds/database_backups.h"
 #include "state/program_state.h"
 #include "ui/widgets/character_filter.h"
 
@@ -67,6 +70,10 @@ void FileDirectory(QWidget* parent, const QString& folder) {
     // saved as c.TQD in the folder it shows; quotes are left out as they are typed instead.
     if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) {
         name->setValidator(new CharacterFilter(name));
+    }
+    if (QFileInfo(backupsFolder()).isDir()) {
+        // A backup opens like any database, so its folder is at hand beside the others.
+        dialog.setSidebarUrls(dialog.sidebarUrls() << QUrl::fromLocalFile(backupsFolder()));
     }
     dialog.selectFile(manager.chosenPath);
     showColumns(dialog, parent);

@@ -205,7 +205,8 @@ void TqManagement::saveDatabase() {
         manager.fileDialogMode = FileDialogMode::Save;
         manager.chosenPath = database.databaseName();
         FileDirectory(this, saveFolder(m_lastUsedFolder, programFolder()));
-        if (manager.fileDialogMode != FileDialogMode::Cancelled) {
+        if (manager.fileDialogMode != FileDialogMode::Cancelled &&
+            m_guard.maySave(manager.chosenPath, this)) {
             if (const TqdSaveResult saved = writeTqdFile(manager.chosenPath, database)) {
                 m_lastUsedFolder = QFileInfo(manager.chosenPath).absolutePath();
             } else {

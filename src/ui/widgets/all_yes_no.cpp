@@ -11,7 +11,7 @@
 #include "ui/widgets/colours.h"
 #include "ui/widgets/dialog_placement.h"
 
-AllYesNo::AllYesNo(QWidget* workWindow) : QDialog(workWindow) {
+AllYesNo::AllYesNo(QWidget* workWindow, Preset preset) : QDialog(workWindow) {
     setObjectName("AllYesNo");
     setWindowTitle("Help");
 
@@ -35,6 +35,10 @@ AllYesNo::AllYesNo(QWidget* workWindow) : QDialog(workWindow) {
     QPushButton* yes = answerButton("AllYes", "&Yes", 6);
     QPushButton* no = answerButton("AllNo", "&No", 0);
     matchButtonWidths({yes, no});
+    if (preset == Preset::No) {
+        no->setDefault(true);
+        no->setFocus();
+    }
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(yes);
     buttons->addStretch();

@@ -8,7 +8,10 @@
 class AllYesNo : public QDialog {
     Q_OBJECT
 public:
-    explicit AllYesNo(QWidget* workWindow);
+    // The button that Enter presses at first; No where Yes would throw data away.
+    enum class Preset { Yes, No };
+
+    explicit AllYesNo(QWidget* workWindow, Preset preset = Preset::Yes);
 
 protected:
     void showEvent(QShowEvent* event) override;

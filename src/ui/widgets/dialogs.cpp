@@ -74,10 +74,10 @@ bool showMessageWithOffer(Message message, const QString& offer, QWidget* workWi
     return AMsgbox(workWindow, offer).exec() == AMsgbox::OfferTaken;
 }
 
-Answer askYesNo(Question question, QWidget* workWindow) {
+Answer askYesNo(Question question, QWidget* workWindow, AllYesNo::Preset preset) {
     std::int16_t& answer = programState().dialogs.questionNumber;
     answer = std::int16_t(question);
-    AllYesNo(workWindow).exec();
+    AllYesNo(workWindow, preset).exec();
     switch (answer) {
         case 6:
             return Answer::Yes;
