@@ -4,6 +4,7 @@
 
 #include "funds/database_backups.h"
 #include "state/program_state.h"
+#include "state/recent_databases.h"
 #include "ui/widgets/dialogs.h"
 
 namespace {
@@ -14,8 +15,16 @@ bool answeredYes(Question question, const QStringList& details, QWidget* window)
 }
 }  // namespace
 
+void DatabaseGuard::opened(const QString& path) {
+    noteRecentDatabase(path);
+}
+
 bool DatabaseGuard::maySave(const QString& path, QWidget* window) {
     const QString refusal = keepBackupOf(path);
     return refusal.isEmpty() ||
            answeredYes(Question::SaveWithoutBackup, {QFileInfo(path).fileName(), refusal}, window);
+}
+
+void DatabaseGuard::saved(const QString& path) {
+    noteRecentDatabase(path);
 }

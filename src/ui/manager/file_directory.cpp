@@ -12,6 +12,7 @@
 
 #include "funds/database_backups.h"
 #include "state/program_state.h"
+#include "ui/manager/recent_databases_row.h"
 #include "ui/widgets/character_filter.h"
 
 namespace {
@@ -61,6 +62,7 @@ void FileDirectory(QWidget* parent, const QString& folder) {
     if (opening) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
+        addRecentDatabasesRow(dialog);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);

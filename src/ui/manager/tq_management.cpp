@@ -186,6 +186,7 @@ void TqManagement::readDatabase(const QString& path) {
         // What was just read matches its file: nothing is unsaved.
         database.setChangedFlag(0);
         m_lastUsedFolder = QFileInfo(path).absolutePath();
+        m_guard.opened(path);
         if (read.ignoredLines > 0) {
             showMessage(Message::LinesNotRead, this,
                         {QString::number(read.ignoredLines), database.databaseName()});
@@ -209,6 +210,7 @@ void TqManagement::saveDatabase() {
             m_guard.maySave(manager.chosenPath, this)) {
             if (const TqdSaveResult saved = writeTqdFile(manager.chosenPath, database)) {
                 m_lastUsedFolder = QFileInfo(manager.chosenPath).absolutePath();
+                m_guard.saved(manager.chosenPath);
             } else {
                 showSaveFailure(saved, manager.chosenPath, this);
             }
