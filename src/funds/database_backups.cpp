@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "core/full_path.h"
 #include "core/safe_file.h"
 
 namespace {
@@ -49,12 +50,6 @@ std::vector<BackupOrder> backupOrder(const QString& databasePath) {
     return backups;
 }
 
-QString fullPath(const QString& path) {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-}
-
 }  // namespace
 
 QString backupsFolder() {
@@ -63,7 +58,7 @@ QString backupsFolder() {
 }
 
 QString backupFolderOf(const QString& databasePath) {
-    const QString path = fullPath(databasePath);
+    const QString path = fullPathOf(databasePath);
     const QByteArray tag =
         QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(8);
     return backupsFolder() + u'/' + QFileInfo(path).fileName().left(NameCharacters) + u' ' +

@@ -22,8 +22,10 @@ struct TqdSaveResult {
 };
 
 // Reads the file at `path`; on success the database name becomes the file's name without its
-// folder. On failure the database is reset to empty.
-[[nodiscard]] TqdResult readTqdFile(const QString& path, FundDatabase& database);
+// folder. On failure the database is reset to empty. `fileBytes`, when given, gets the bytes read,
+// to tell later whether the file was changed since.
+[[nodiscard]] TqdResult readTqdFile(const QString& path, FundDatabase& database,
+                                    QByteArray* fileBytes = nullptr);
 
 // Writes the whole database to `path`, replacing any file of that name only once the new one is
 // complete, so a failed save leaves the earlier file untouched. A fund name the file cannot keep

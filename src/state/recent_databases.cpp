@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "core/full_path.h"
+
 namespace {
 const QString Key = QStringLiteral("RecentDatabases");
 
@@ -22,11 +24,9 @@ QStringList recentDatabases() {
 }
 
 void noteRecentDatabase(const QString& path) {
-    // One file by two ways to it is one entry.
-    const QFileInfo file(path);
-    const QString fullPath =
-        file.canonicalFilePath().isEmpty() ? file.absoluteFilePath() : file.canonicalFilePath();
     QSettings settings;
-    const QStringList list = existingOf(QStringList{fullPath} + settings.value(Key).toStringList());
+    // One file by two ways to it is one entry.
+    const QStringList list =
+        existingOf(QStringList{fullPathOf(path)} + settings.value(Key).toStringList());
     settings.setValue(Key, list.mid(0, RecentDatabasesKept));
 }

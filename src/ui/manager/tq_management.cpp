@@ -182,11 +182,12 @@ void TqManagement::openFile(const QString& path) {
 
 void TqManagement::readDatabase(const QString& path) {
     FundDatabase& database = fundDatabase();
-    if (const TqdResult read = readTqdFile(path, database)) {
+    QByteArray bytes;
+    if (const TqdResult read = readTqdFile(path, database, &bytes)) {
         // What was just read matches its file: nothing is unsaved.
         database.setChangedFlag(0);
         m_lastUsedFolder = QFileInfo(path).absolutePath();
-        m_guard.opened(path);
+        m_guard.opened(path, bytes, this);
         if (read.ignoredLines > 0) {
             showMessage(Message::LinesNotRead, this,
                         {QString::number(read.ignoredLines), database.databaseName()});
@@ -210,7 +211,7 @@ void TqManagement::saveDatabase() {
             m_guard.maySave(manager.chosenPath, this)) {
             if (const TqdSaveResult saved = writeTqdFile(manager.chosenPath, database)) {
                 m_lastUsedFolder = QFileInfo(manager.chosenPath).absolutePath();
-                m_guard.saved(manager.chosenPath);
+                m_guard.saved(manager.chosenPath, database, this);
             } else {
                 showSaveFailure(saved, manager.chosenPath, this);
             }
