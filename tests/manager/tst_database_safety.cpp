@@ -157,8 +157,12 @@ DialogScript::Step TestDatabaseSafety::replaceProposedFile() {
 
 void TestDatabaseSafety::saveAnswering(const QString& answer, QString& question) {
     QString defaultButton;
+    bool wholeQuestionShown = false;
     DialogScript script({replaceProposedFile(), [&](QWidget* asked) {
                              defaultButton = defaultButtonOf(asked);
+                             const auto* label = asked->findChild<QLabel*>("Label1");
+                             wholeQuestionShown =
+                                 label->heightForWidth(label->width()) <= label->height();
                              answerBy(answer, asked);
                          }});
     m_driver->clickTab(1);
@@ -166,6 +170,7 @@ void TestDatabaseSafety::saveAnswering(const QString& answer, QString& question)
     QCOMPARE(script.messages, QList<int>());
     QCOMPARE(defaultButton, "AllNo");
     question = script.questions.value(0);
+    QVERIFY2(wholeQuestionShown, qPrintable(question));
 }
 
 void TestDatabaseSafety::saveKeepsTheReplacedFile() {

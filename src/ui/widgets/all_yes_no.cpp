@@ -3,7 +3,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "state/dialog_texts.h"
 #include "state/program_state.h"
@@ -46,7 +48,21 @@ AllYesNo::AllYesNo(QWidget* workWindow, Preset preset) : QDialog(workWindow) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(question, 1);
     layout->addLayout(buttons);
-    resize(320, 140);
+    fitQuestion(question, layout);
+}
+
+void AllYesNo::fitQuestion(const QLabel* question, const QLayout* layout) {
+    // A question naming a path gets the room it needs: a line breaks only at a blank.
+    int widestWord = 0;
+    for (const QString& word : question->text().split(u' ')) {
+        widestWord = std::max(widestWord, question->fontMetrics().horizontalAdvance(word));
+    }
+    const QMargins margins = layout->contentsMargins();
+    const int roomBeside = margins.left() + margins.right() + 2 * question->margin() +
+                           2 * question->fontMetrics().averageCharWidth();
+    const int screenWidth = screen()->availableGeometry().width() * 3 / 4;
+    const int width = std::min(std::max(320, widestWord + roomBeside), screenWidth);
+    resize(width, std::max(140, layout->totalHeightForWidth(width)));
 }
 
 void AllYesNo::showEvent(QShowEvent* event) {

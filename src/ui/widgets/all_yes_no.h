@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+class QLabel;
+class QLayout;
+
 // Asks the question whose number is in QuestionNumber and leaves the answer there: 6 for Yes,
 // 0 for No. Closed any other way it leaves the question's own number: no answer
 // (Answer::Dismissed).
@@ -15,4 +18,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    void fitQuestion(const QLabel* question, const QLayout* layout);
 };
