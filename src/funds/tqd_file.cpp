@@ -27,7 +27,7 @@ std::optional<TqdSaveResult> unkeptCharacter(const FundDatabase& database) {
 
 }  // namespace
 
-TqdResult readTqdFile(const QString& path, FundDatabase& database) {
+TqdResult readTqdFile(const QString& path, FundDatabase& database, QByteArray* fileBytes) {
     QByteArray bytes;
     if (const QString refusal = readRegularFile(path, MaxFileBytes, bytes); !refusal.isEmpty()) {
         database.reset();
@@ -40,6 +40,9 @@ TqdResult readTqdFile(const QString& path, FundDatabase& database) {
     TqdResult result = readTqd(bytes, read);
     if (result) {
         read.setDatabaseName(QFileInfo(path).fileName());
+    }
+    if (fileBytes != nullptr) {
+        *fileBytes = bytes;
     }
     database = std::move(read);
     return result;

@@ -23,8 +23,10 @@ struct TqdSaveResult {
 
 // Reads the file at `path`; on success the database name becomes the file's name without its
 // folder. On failure the database is reset to empty. Out of memory, it throws std::bad_alloc
-// and leaves the database as it was.
-[[nodiscard]] TqdResult readTqdFile(const QString& path, FundDatabase& database);
+// and leaves the database as it was. `fileBytes`, when given, gets the bytes read, to tell later
+// whether the file was changed since.
+[[nodiscard]] TqdResult readTqdFile(const QString& path, FundDatabase& database,
+                                    QByteArray* fileBytes = nullptr);
 
 // Writes the whole database to `path`, replacing any file of that name only once the new one is
 // complete, so a failed save leaves the earlier file untouched. Out of memory, it throws

@@ -92,6 +92,12 @@ QString detailedMessage(int number, const QStringList& details) {
                        "Not saved to %1: %2. Nothing there was changed, and the records "
                        "are still here.")
                 .arg(detail(0), detail(1));
+        case Message::OpenElsewhere:
+            return QStringLiteral(
+                       "%1 is open in another copy of Fennimar as well (process %2 on %3). If "
+                       "both save it, the one that saves second is asked before it replaces "
+                       "the other's records.")
+                .arg(detail(0), detail(1), detail(2));
         default:
             return QString();
     }
@@ -139,6 +145,17 @@ QString questionText(int number) {
                    dialogs.recordNumberText;
         case Question::DeleteFund:
             return QStringLiteral("Are you sure you wish to delete the current Fund name.");
+        case Question::SaveWithoutBackup:
+            return QStringLiteral(
+                       "No backup of %1 could be made before saving over it: %2. Save over it "
+                       "all the same, without a backup?")
+                .arg(dialogs.questionDetails.value(0), dialogs.questionDetails.value(1));
+        case Question::ReplaceChangedFile:
+            return QStringLiteral(
+                       "%1 was changed on the disk since it was opened or last saved here, "
+                       "perhaps by another copy of Fennimar. Replace it with the records here? "
+                       "The version on the disk is kept as a backup.")
+                .arg(dialogs.questionDetails.value(0));
     }
     return QString();
 }

@@ -41,6 +41,7 @@ enum class Message : std::int16_t {
     NoTransactionType = 51,
     ValueBeyondRange = 60,
     OutOfMemory = 70,  // the program's own: an action ran out of memory and was not done
+    OpenElsewhere = 71,  // the file's name, the other copy's process number and host
 };
 
 // The questions of AllYesNo by the number QuestionNumber carries.
@@ -50,6 +51,9 @@ enum class Question : std::int16_t {
     GoBackAndSave = 3,
     DeleteRecord = 4,
     DeleteFund = 5,
+    // The program's own questions; each names what QuestionDetails holds, in this order.
+    SaveWithoutBackup = 20,   // the file's name, why no backup could be made
+    ReplaceChangedFile = 21,  // the file's name
 };
 
 // The text of the message that MessageNumber holds; a number without a text gives an empty one.

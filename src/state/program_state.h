@@ -20,6 +20,7 @@ struct DialogHandOver {
     QString databaseName;             // DatabaseName, shown in question 3
     QString dialogAnswer;             // DialogAnswer: typed record number, empty when cancelled
     QStringList messageDetails;       // what the program's own messages name: a count, a path...
+    QStringList questionDetails;      // the same for the program's own questions
 };
 
 // Two-dimensional Money table with fixed bounds, indexed [row][column]. Copies share their cells

@@ -441,9 +441,14 @@ void TestTqManagement::failedSaveTellsWhy() {
     const QStringList filesBefore = QDir(folder).entryList(QDir::Files);
 
     QString shown;
-    DialogScript script(
-        {before.isEmpty() ? typeFileName(path) : typeNameOfFileToReplace(path), readMessage(shown)},
-        DialogScript::Messages::Scripted);
+    QList<DialogScript::Step> steps = {before.isEmpty() ? typeFileName(path)
+                                                        : typeNameOfFileToReplace(path)};
+    // A flush that fails fails the backup of the file first; saving anyway meets it again.
+    if (how == "flush fails") {
+        steps << answer(true);
+    }
+    steps << readMessage(shown);
+    DialogScript script(steps, DialogScript::Messages::Scripted);
     {
         std::optional<FileSizeLimit> limit;
         if (how == "size limit") {

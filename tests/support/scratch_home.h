@@ -10,6 +10,7 @@ public:
     ScratchHome() {
         qputenv("HOME", m_folder.path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", m_folder.filePath(".config").toLocal8Bit());
+        qputenv("XDG_DATA_HOME", m_folder.filePath(".local/share").toLocal8Bit());
         QDir(m_folder.path()).mkpath("Documents");
     }
     QString path() const { return m_folder.path(); }

@@ -2,14 +2,18 @@
 
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeDatabase>
 #include <QScreen>
 #include <QTreeView>
+#include <QUrl>
 #include <algorithm>
 
+#include "funds/database_backups.h"
 #include "state/program_state.h"
+#include "ui/manager/recent_databases_row.h"
 #include "ui/widgets/character_filter.h"
 #include "ui/widgets/modal_close_guard.h"
 
@@ -70,6 +74,7 @@ void FileDirectory(QWidget* parent, const QString& folder) {
     if (opening) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
+        addRecentDatabasesRow(dialog);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -79,6 +84,10 @@ void FileDirectory(QWidget* parent, const QString& folder) {
     // saved as c.TQD in the folder it shows; quotes are left out as they are typed instead.
     if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) {
         name->setValidator(new CharacterFilter(name));
+    }
+    if (QFileInfo(backupsFolder()).isDir()) {
+        // A backup opens like any database, so its folder is at hand beside the others.
+        dialog.setSidebarUrls(dialog.sidebarUrls() << QUrl::fromLocalFile(backupsFolder()));
     }
     dialog.selectFile(manager.chosenPath);
     showColumns(dialog, parent);

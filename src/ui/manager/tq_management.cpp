@@ -195,13 +195,15 @@ void TqManagement::openFile(const QString& path) {
 void TqManagement::readDatabase(const QString& path) {
     FundDatabase& database = fundDatabase();
     TqdResult read;
-    if (!runTellingOutOfMemory(this, [&] { read = readTqdFile(path, database); })) {
+    QByteArray bytes;
+    if (!runTellingOutOfMemory(this, [&] { read = readTqdFile(path, database, &bytes); })) {
         return;  // told, and the records in memory are as they were
     }
     if (read) {
         // What was just read matches its file: nothing is unsaved.
         database.setChangedFlag(0);
         m_lastUsedFolder = QFileInfo(path).absolutePath();
+        m_guard.opened(path, bytes, this);
         if (read.ignoredLines > 0) {
             showMessage(Message::LinesNotRead, this,
                         {QString::number(read.ignoredLines), database.databaseName()});
@@ -221,9 +223,11 @@ void TqManagement::saveDatabase() {
         manager.fileDialogMode = FileDialogMode::Save;
         manager.chosenPath = database.databaseName();
         FileDirectory(this, saveFolder(m_lastUsedFolder, programFolder()));
-        if (manager.fileDialogMode != FileDialogMode::Cancelled) {
+        if (manager.fileDialogMode != FileDialogMode::Cancelled &&
+            m_guard.maySave(manager.chosenPath, this)) {
             if (const TqdSaveResult saved = writeTqdFile(manager.chosenPath, database)) {
                 m_lastUsedFolder = QFileInfo(manager.chosenPath).absolutePath();
+                m_guard.saved(manager.chosenPath, database, this);
             } else {
                 showSaveFailure(saved, manager.chosenPath, this);
             }

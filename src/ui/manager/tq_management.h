@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "ui/manager/database_guard.h"
+
 class CurrentValuePage;
 class DisplayPage;
 class EntryPage;
@@ -41,4 +43,5 @@ private:
     DisplayPage* m_display;
     CurrentValuePage* m_currentValue;
     QString m_lastUsedFolder;  // of the file last opened or saved; empty until then
+    DatabaseGuard m_guard;
 };

@@ -12,6 +12,7 @@
 #include "ui/manager/tq_management.h"
 #include "ui/widgets/currency_symbol_dialog.h"
 #include "ui/widgets/modal_close_guard.h"
+#include "ui/widgets/recent_databases_menu.h"
 #include "ui/widgets/window_conventions.h"
 #include "ui/workspace/tq_invest.h"
 
@@ -30,6 +31,9 @@ TqStart::TqStart(QWidget* parent) : QWidget(parent) {
     QMenu* settings = menuBar->addMenu("&Settings");
     settings->setObjectName("SettingsMenu");
     settings->addAction("&Currency symbol...", this, [this] { CurrencySymbolDialog(this).exec(); });
+    QMenu* recent = menuBar->addMenu("&Recent databases");
+    recent->setObjectName("RecentMenu");
+    listRecentDatabasesIn(recent, [this](const QString& path) { openInvestmentManager(path); });
 
     auto addButton = [this](const QString& name, const QString& caption) {
         auto* button = new QPushButton(caption, this);

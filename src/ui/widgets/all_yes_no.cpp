@@ -3,7 +3,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "state/dialog_texts.h"
 #include "state/program_state.h"
@@ -11,7 +13,7 @@
 #include "ui/widgets/colours.h"
 #include "ui/widgets/dialog_placement.h"
 
-AllYesNo::AllYesNo(QWidget* workWindow) : QDialog(workWindow) {
+AllYesNo::AllYesNo(QWidget* workWindow, Preset preset) : QDialog(workWindow) {
     setObjectName("AllYesNo");
     setWindowTitle("Help");
 
@@ -35,6 +37,10 @@ AllYesNo::AllYesNo(QWidget* workWindow) : QDialog(workWindow) {
     QPushButton* yes = answerButton("AllYes", "&Yes", 6);
     QPushButton* no = answerButton("AllNo", "&No", 0);
     matchButtonWidths({yes, no});
+    if (preset == Preset::No) {
+        no->setDefault(true);
+        no->setFocus();
+    }
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(yes);
     buttons->addStretch();
@@ -42,7 +48,21 @@ AllYesNo::AllYesNo(QWidget* workWindow) : QDialog(workWindow) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(question, 1);
     layout->addLayout(buttons);
-    resize(320, 140);
+    fitQuestion(question, layout);
+}
+
+void AllYesNo::fitQuestion(const QLabel* question, const QLayout* layout) {
+    // A question naming a path gets the room it needs: a line breaks only at a blank.
+    int widestWord = 0;
+    for (const QString& word : question->text().split(u' ')) {
+        widestWord = std::max(widestWord, question->fontMetrics().horizontalAdvance(word));
+    }
+    const QMargins margins = layout->contentsMargins();
+    const int roomBeside = margins.left() + margins.right() + 2 * question->margin() +
+                           2 * question->fontMetrics().averageCharWidth();
+    const int screenWidth = screen()->availableGeometry().width() * 3 / 4;
+    const int width = std::min(std::max(320, widestWord + roomBeside), screenWidth);
+    resize(width, std::max(140, layout->totalHeightForWidth(width)));
 }
 
 void AllYesNo::showEvent(QShowEvent* event) {

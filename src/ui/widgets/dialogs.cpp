@@ -75,10 +75,10 @@ bool showMessageWithOffer(Message message, const QString& offer, QWidget* workWi
     return execHeld(new AMsgbox(workWindow, offer)) == AMsgbox::OfferTaken;
 }
 
-Answer askYesNo(Question question, QWidget* workWindow) {
+Answer askYesNo(Question question, QWidget* workWindow, AllYesNo::Preset preset) {
     std::int16_t& answer = programState().dialogs.questionNumber;
     answer = std::int16_t(question);
-    execHeld(new AllYesNo(workWindow));
+    execHeld(new AllYesNo(workWindow, preset));
     switch (answer) {
         case 6:
             return Answer::Yes;

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "ui/widgets/all_yes_no.h"
 #include "ui/widgets/printer_header_input.h"
 
 #include "state/dialog_texts.h"
@@ -50,8 +51,9 @@ bool showMessageWithOffer(Message message, const QString& offer, QWidget* workWi
 // leaves the question's own number in QuestionNumber.
 enum class Answer { Yes, No, Dismissed };
 
-// Asks `question` in AllYesNo.
-Answer askYesNo(Question question, QWidget* workWindow);
+// Asks `question` in AllYesNo, with Enter pressing the `preset` answer at first.
+Answer askYesNo(Question question, QWidget* workWindow,
+                AllYesNo::Preset preset = AllYesNo::Preset::Yes);
 
 // Asks `question` in AllYesNo; true when answered Yes (QuestionNumber == 6).
 bool askQuestion(Question question, QWidget* workWindow);
