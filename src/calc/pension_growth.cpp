@@ -145,6 +145,7 @@ CalculationOutcome calculatePensionGrowth(const PensionGrowthBoxes& boxes, WorkW
     report.reserve(1000 + 64 * std::max<int>(years, 1));
     report += headerLines(boxes);
     const int last = projectYears(work.inputStore, years, work.workTable);
+    work.tableRows = std::int16_t(last);
     for (int row = 1; row <= last; ++row) {
         appendYearLine(report, work.workTable, row);
     }
