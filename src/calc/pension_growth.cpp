@@ -140,6 +140,7 @@ CalculationOutcome calculatePensionGrowth(const PensionGrowthBoxes& boxes, WorkW
                                           ChartHandOver& chart) {
     work.workTable = MoneyTable(WorkWindowState::WorkRows, WorkWindowState::WorkColumns);
     work.reportTexts = {};
+    work.helpShown = HelpShown::No;  // the report replaces any help shown
     QString& report = work.reportTexts[1];
     const std::int16_t years = toInt16(work.inputStore.at(8));
     report.reserve(1000 + 64 * std::max<int>(years, 1));

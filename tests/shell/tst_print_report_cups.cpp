@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -455,14 +456,29 @@ void TestPrintReportCups::savesPdfInstead() {
         messages.append(programState().dialogs.messageNumber);
         QTest::mouseClick(control<QPushButton>(message, "AMsgOffer"), Qt::LeftButton);
     };
+    QString told;
+    const DialogScript::Step noteSavedPath = [&messages, &told](QWidget* message) {
+        messages.append(programState().dialogs.messageNumber);
+        told = control<QPlainTextEdit>(message, "TextMsg")->toPlainText();
+        QTest::mouseClick(control<QPushButton>(message, "AMsgExit"), Qt::LeftButton);
+    };
     DialogScript script(
-        {takeTheOffer, cancel ? pressEscape() : typeFileName(folder.filePath(typed))},
+        {takeTheOffer, cancel ? pressEscape() : typeFileName(folder.filePath(typed)),
+         noteSavedPath},
         DialogScript::Messages::Scripted);
     PrintReport(&m_workWindow);
 
-    QCOMPARE(messages, QList<int>{int(Message::CannotPrint)});
-    QCOMPARE(script.seen, QStringList({"AMsgbox", "PdfFileDialog"}));
-    QVERIFY(script.allStepsTaken());
+    if (cancel) {
+        QCOMPARE(messages, QList<int>{int(Message::CannotPrint)});
+        QCOMPARE(script.seen, QStringList({"AMsgbox", "PdfFileDialog"}));
+    } else {
+        // The path saved is told afterwards.
+        QCOMPARE(messages, QList<int>({int(Message::CannotPrint), int(Message::SavedAs)}));
+        QCOMPARE(script.seen, QStringList({"AMsgbox", "PdfFileDialog", "AMsgbox"}));
+        QVERIFY2(told.contains(QDir::toNativeSeparators(folder.filePath(written))),
+                 qPrintable(told));
+    }
+    QVERIFY(cancel || script.allStepsTaken());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     if (m_server->isRunning()) {
         QVERIFY2(m_server->waitUntilNoJobsPending(0), "a job was sent all the same");

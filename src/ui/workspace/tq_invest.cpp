@@ -12,13 +12,16 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "calc/calculator_csv.h"
 #include "calc/calculator_state.h"
 #include "calc/how_to_use.h"
 #include "state/currency_setting.h"
 #include "state/program_state.h"
 #include "ui/charts/tq_graph.h"
+#include "ui/printing/report_output.h"
 #include "ui/widgets/button_widths.h"
 #include "ui/widgets/report_font.h"
+#include "ui/widgets/report_menu.h"
 #include "ui/widgets/scroll_page.h"
 #include "ui/widgets/window_conventions.h"
 #include "ui/workspace/calculator_frame.h"
@@ -66,6 +69,8 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_results = makeResultsBox(this);
+    attachReportMenu(m_results, this, Message::NoDataToPrintCalculate, reportPrinting(),
+                     [this] { return reportTable(); });
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName("SSTab1");
     // All six tabs are in view unless the window is made narrower than they are.
@@ -180,6 +185,27 @@ void TqInvest::onClearResults() {
 void TqInvest::onAllGraphs() {
     if (chartReady(!m_results->toPlainText().isEmpty(), this)) {
         openChartWindow(this);
+    }
+}
+
+QString TqInvest::reportTable() const {
+    const ProgramState& state = programState();
+    if (state.work.helpShown == HelpShown::Yes) {
+        return QString();
+    }
+    switch (m_tabs->currentIndex()) {
+        case PensionGrowthTab:
+            return pensionGrowthCsv(state.work);
+        case InvestedGrowthTab:
+            return investedGrowthCsv(state.work, state.chart);
+        case RetiredIncomeTab:
+            return retiredIncomeCsv(state.work);
+        case CompoundGainTab:
+            return compoundGainCsv(state.work, state.chart);
+        case CapitalRequiredTab:
+            return capitalRequiredCsv(state.work);
+        default:  // the mortgage report has no table
+            return QString();
     }
 }
 
