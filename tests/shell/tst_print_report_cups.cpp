@@ -1,15 +1,26 @@
 #include <unistd.h>
 #include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPageSize>
 #include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -24,10 +35,12 @@
 #include "state/dialog_texts.h"
 #include "state/program_state.h"
 #include "ui/printing/print_report.h"
+#include "ui/workspace/tq_invest.h"
 
 namespace {
 
 const QString Queue = QStringLiteral("FennimarTestPdf");
+const QString SecondQueue = QStringLiteral("FennimarSecondPdf");
 constexpr int JobTimeoutMs = 120000;
 // Liberation Mono advances every glyph by 1229/2048 of the point size.
 constexpr double AdvancePerPoint = 1229.0 / 2048.0;
@@ -234,6 +247,31 @@ void verifyPrintedPages(const PrintedPdf& pdf, const QString& printed, double po
     }
 }
 
+// Opens the context menu of Results and clicks the entry named `entry`; returns
+// the entries it offered.
+QStringList chooseFromReportMenu(QWidget* window, const QString& entry) {
+    QStringList offered;
+    QTimer::singleShot(0, [&offered, entry] {
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isEnabled() && !action->isSeparator()) {
+                offered << action->objectName();
+            }
+            chosen = action->objectName() == entry ? action : chosen;
+        }
+        QVERIFY(chosen != nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    });
+    // What the Menu key sends.
+    QWidget* viewport = control<QPlainTextEdit>(window, "Results")->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(20, 20),
+                            viewport->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(viewport, &event);
+    return offered;
+}
+
 }  // namespace
 
 class TestPrintReportCups : public QObject {
@@ -248,6 +286,9 @@ private Q_SLOTS:
     void savesPdfInstead();
     void unwritablePdfIsTold_data();
     void unwritablePdfIsTold();
+    void printDialogPrintsOnTheChosenQueue();
+    void previewShowsThePages();
+    void pdfSavedFromTheMenu();
 
 private:
     enum Trouble { NoPrinter, StoppedPrinter, RefusingQueue, NoScheduler };
@@ -262,6 +303,9 @@ private:
         bool pointerBusy = false;
     };
 
+    // A calculator window with a report of several pages in Results, the focus there.
+    std::unique_ptr<TqInvest> openCalculatorReport();
+
     QTemporaryDir m_directory;
     std::unique_ptr<PrivateCupsServer> m_server;
     QWidget m_workWindow;
@@ -275,6 +319,7 @@ void TestPrintReportCups::initTestCase() {
     QVERIFY(m_directory.isValid());
     m_server = std::make_unique<PrivateCupsServer>(m_directory.path());
     m_server->directThisProcessHere();
+    QStandardPaths::setTestModeEnabled(true);
     QVERIFY2(m_server->start(), qPrintable(m_server->error()));
     m_workWindow.show();
 }
@@ -527,6 +572,125 @@ void TestPrintReportCups::unwritablePdfIsTold() {
     QVERIFY(script.allStepsTaken());
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"plain file"});
+}
+
+std::unique_ptr<TqInvest> TestPrintReportCups::openCalculatorReport() {
+    programState() = ProgramState();
+    auto window = std::make_unique<TqInvest>();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get())) {
+        return nullptr;
+    }
+    // Invested growth's defaults, quarter by quarter: 100 lines.
+    control<QComboBox>(window.get(), "IGInMonthsYrs")->setCurrentIndex(1);
+    QTest::mouseClick(control<QPushButton>(window.get(), "IGCalculate"), Qt::LeftButton);
+    auto* results = control<QPlainTextEdit>(window.get(), "Results");
+    results->setFocus();
+    return results->toPlainText().count(u'\n') > 100 ? std::move(window) : nullptr;
+}
+
+// Ctrl+P on the report opens the desktop's print dialog; the job goes to the queue chosen there,
+// not to the default one, with the pages the Print button prints.
+void TestPrintReportCups::printDialogPrintsOnTheChosenQueue() {
+    QVERIFY2(m_server->start() && m_server->addDefaultPdfQueue(Queue) &&
+                 m_server->removeQueue(SecondQueue) && m_server->addPdfQueue(SecondQueue),
+             qPrintable(m_server->error()));
+    PdfFolderClaim pdfFolder;
+    QVERIFY2(pdfFolder.claim(JobTimeoutMs), "another printing test holds the PDF folder");
+    const std::unique_ptr<TqInvest> window = openCalculatorReport();
+    QVERIFY(window != nullptr);
+    const QString report = programState().work.reportTexts[1];
+
+    QStringList printers;
+    const DialogScript::Step chooseSecondQueue = [&printers](QWidget* dialog) {
+        auto* list = control<QComboBox>(dialog, "printers");
+        for (int i = 0; i < list->count(); ++i) {
+            printers << list->itemText(i);
+        }
+        list->setCurrentIndex(list->findText(SecondQueue));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        QVERIFY(buttons != nullptr);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    };
+    DialogScript script({chooseSecondQueue});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+
+    QCOMPARE(script.seen, QStringList{"ReportPrintDialog"});
+    QCOMPARE(script.messages, QList<int>());
+    QVERIFY2(printers.contains(Queue) && printers.contains(SecondQueue),
+             qPrintable(printers.join(", ")));
+    QVERIFY2(m_server->waitForCompletedJob(SecondQueue, JobTimeoutMs),
+             qPrintable(m_server->error()));
+    QVERIFY2(m_server->waitUntilNoJobsPending(JobTimeoutMs), qPrintable(m_server->error()));
+    const QStringList written = pdfFolder.written();
+    QVERIFY2(written.size() == 1, qPrintable(written.join(", ") + "\n" + m_server->errorLog()));
+    PrintedPdf pdf;
+    QVERIFY2(pdf.read(written.first()), qPrintable(pdf.error()));
+    verifyPrintedPages(pdf, report, 11);
+}
+
+// The report box's menu offers a print preview of the printed pages.
+void TestPrintReportCups::previewShowsThePages() {
+    QVERIFY2(m_server->start() && m_server->addDefaultPdfQueue(Queue),
+             qPrintable(m_server->error()));
+    const std::unique_ptr<TqInvest> window = openCalculatorReport();
+    QVERIFY(window != nullptr);
+
+    int pages = 0;
+    const DialogScript::Step lookAndClose = [&pages](QWidget* dialog) {
+        QTRY_VERIFY(dialog->findChild<QPrintPreviewWidget*>()->pageCount() > 0);
+        pages = dialog->findChild<QPrintPreviewWidget*>()->pageCount();
+        qobject_cast<QDialog*>(dialog)->reject();
+    };
+    DialogScript script({lookAndClose});
+    const QStringList offered = chooseFromReportMenu(window.get(), "ReportPreview");
+
+    QTRY_COMPARE(script.seen, QStringList{"ReportPrintPreview"});
+    for (const char* name :
+         {"ReportPrint", "ReportPreview", "ReportSavePdf", "ReportSaveText", "ReportExportCsv"}) {
+        QVERIFY2(offered.contains(name), qPrintable(offered.join(", ")));
+    }
+    // 100 quarters and the head of the report: two pages of A4 at 11 points.
+    QCOMPARE(pages, 2);
+}
+
+// "Save as PDF…" writes the pages the printer would print, under a name that says what they are.
+void TestPrintReportCups::pdfSavedFromTheMenu() {
+    QVERIFY2(m_server->start() && m_server->addDefaultPdfQueue(Queue),
+             qPrintable(m_server->error()));
+    const std::unique_ptr<TqInvest> window = openCalculatorReport();
+    QVERIFY(window != nullptr);
+    const QString report = programState().work.reportTexts[1];
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+
+    QString proposed;
+    int hiddenColumns = -1;
+    const DialogScript::Step lookAndType = [&](QWidget* dialog) {
+        proposed = control<QLineEdit>(dialog, "fileNameEdit")->text();
+        auto* view = control<QTreeView>(dialog, "treeView");
+        hiddenColumns = 0;
+        for (int column = 0; column < view->header()->count(); ++column) {
+            const int right = view->header()->sectionViewportPosition(column) +
+                              view->header()->sectionSize(column);
+            hiddenColumns += view->isVisible() && right <= view->viewport()->width() ? 0 : 1;
+        }
+        // Typed at once: typing key by key, the dialog's completer takes the Enter meant for it.
+        auto* edit = control<QLineEdit>(dialog, "fileNameEdit");
+        edit->setText(folder.filePath("report"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    DialogScript script({lookAndType});
+    chooseFromReportMenu(window.get(), "ReportSavePdf");
+
+    QCOMPARE(script.seen, QStringList{"PdfFileDialog"});
+    QCOMPARE(proposed, "Invested growth " + QDate::currentDate().toString(Qt::ISODate) + ".pdf");
+    QCOMPARE(hiddenColumns, 0);
+    QCOMPARE(script.messages, QList<int>{int(Message::SavedAs)});
+    PrintedPdf pdf;
+    QVERIFY2(pdf.read(folder.filePath("report.pdf")), qPrintable(pdf.error()));
+    verifyPrintedPages(pdf, report, 11);
 }
 
 QTEST_MAIN(TestPrintReportCups)
