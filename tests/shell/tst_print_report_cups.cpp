@@ -247,31 +247,6 @@ void verifyPrintedPages(const PrintedPdf& pdf, const QString& printed, double po
     }
 }
 
-// Opens the context menu of Results and clicks the entry named `entry`; returns
-// the entries it offered.
-QStringList chooseFromReportMenu(QWidget* window, const QString& entry) {
-    QStringList offered;
-    QTimer::singleShot(0, [&offered, entry] {
-        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QAction* chosen = nullptr;
-        for (QAction* action : menu->actions()) {
-            if (action->isEnabled() && !action->isSeparator()) {
-                offered << action->objectName();
-            }
-            chosen = action->objectName() == entry ? action : chosen;
-        }
-        QVERIFY(chosen != nullptr);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-    });
-    // What the Menu key sends.
-    QWidget* viewport = control<QPlainTextEdit>(window, "Results")->viewport();
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(20, 20),
-                            viewport->mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(viewport, &event);
-    return offered;
-}
-
 }  // namespace
 
 class TestPrintReportCups : public QObject {
@@ -644,7 +619,8 @@ void TestPrintReportCups::previewShowsThePages() {
         qobject_cast<QDialog*>(dialog)->reject();
     };
     DialogScript script({lookAndClose});
-    const QStringList offered = chooseFromReportMenu(window.get(), "ReportPreview");
+    const QStringList offered =
+        chooseFromReportMenu(control<QPlainTextEdit>(window.get(), "Results"), "ReportPreview");
 
     QTRY_COMPARE(script.seen, QStringList{"ReportPrintPreview"});
     for (const char* name :
@@ -676,13 +652,10 @@ void TestPrintReportCups::pdfSavedFromTheMenu() {
                               view->header()->sectionSize(column);
             hiddenColumns += view->isVisible() && right <= view->viewport()->width() ? 0 : 1;
         }
-        // Typed at once: typing key by key, the dialog's completer takes the Enter meant for it.
-        auto* edit = control<QLineEdit>(dialog, "fileNameEdit");
-        edit->setText(folder.filePath("report"));
-        QTest::keyClick(edit, Qt::Key_Return);
+        enterFileName(folder.filePath("report"))(dialog);
     };
     DialogScript script({lookAndType});
-    chooseFromReportMenu(window.get(), "ReportSavePdf");
+    chooseFromReportMenu(control<QPlainTextEdit>(window.get(), "Results"), "ReportSavePdf");
 
     QCOMPARE(script.seen, QStringList{"PdfFileDialog"});
     QCOMPARE(proposed, "Invested growth " + QDate::currentDate().toString(Qt::ISODate) + ".pdf");
