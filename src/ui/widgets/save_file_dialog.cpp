@@ -1,15 +1,18 @@
 #include "ui/widgets/save_file_dialog.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 
 #include "core/safe_file.h"
@@ -18,12 +21,20 @@
 
 namespace {
 
+void widenForColumns(QFileDialog& dialog);
+
 class SuffixFileDialog : public QFileDialog {
 public:
     SuffixFileDialog(QWidget* parent, const QString& title, const QString& folder, QString suffix)
         : QFileDialog(parent, title, folder), m_suffix(std::move(suffix)) {}
 
 protected:
+    void showEvent(QShowEvent* event) override {
+        QFileDialog::showEvent(event);
+        // Once it is laid out at its first size.
+        QTimer::singleShot(0, this, [this] { widenForColumns(*this); });
+    }
+
     void accept() override {
         auto* typed = findChild<QLineEdit*>("fileNameEdit");
         const QStringList files = selectedFiles();
@@ -40,30 +51,44 @@ private:
     QString m_suffix;
 };
 
-// The detail view's columns side by side with the folder list beside them, as far as the screen
-// allows.
-void showAllColumns(QFileDialog& dialog) {
+void sizeColumns(QFileDialog& dialog) {
     auto* view = dialog.findChild<QTreeView*>("treeView");
     if (view == nullptr) {
         return;
     }
+    // Name, size, type and date modified, each wide enough for what it usually shows: the type
+    // column for the program's own "Fennimar investment database".
     const QFontMetrics metrics(view->font());
+    const int padding = metrics.horizontalAdvance(QStringLiteral("MM"));
+    const QStringList widest = {
+        QString(36, u'n'), QStringLiteral("1,023.99 KiB"),
+        QStringLiteral("Fennimar investment database"),
+        QLocale::system().toString(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)),
+                                   QLocale::ShortFormat)};
     QHeaderView* header = view->header();
-    header->resizeSection(0, metrics.horizontalAdvance(QString(36, u'n')));
-    for (int column = 1; column < header->count(); ++column) {
-        header->resizeSection(column, std::max(header->sectionSizeHint(column),
-                                               metrics.horizontalAdvance(QString(14, u'n'))));
+    for (int column = 0; column < std::min(header->count(), int(widest.size())); ++column) {
+        header->resizeSection(column,
+                              std::max(header->sectionSizeHint(column),
+                                       metrics.horizontalAdvance(widest[column]) + padding));
     }
-    int columns = 0;
-    for (int column = 0; column < header->count(); ++column) {
-        columns += header->sectionSize(column);
+}
+
+// Widens the dialog, once it is laid out, until the view shows every column whole.
+void widenForColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    if (view == nullptr) {
+        return;
     }
-    const QSize hint = dialog.sizeHint();
-    const int width = hint.width() - view->sizeHint().width() + columns +
-                      view->verticalScrollBar()->sizeHint().width() + 4 * view->frameWidth();
+    const QHeaderView* header = view->header();
+    const int needed = header->length() + view->verticalScrollBar()->sizeHint().width();
+    const int missing = needed - view->viewport()->width();
     const QRect room = dialog.screen()->availableGeometry();
-    dialog.resize(std::min(std::max(width, hint.width()), room.width()),
-                  std::min(std::max(hint.height(), room.height() / 2), room.height()));
+    if (missing > 0) {
+        dialog.resize(std::min(dialog.width() + missing, room.width()), dialog.height());
+    }
+    if (dialog.height() < room.height() / 2) {
+        dialog.resize(dialog.width(), room.height() / 2);
+    }
 }
 
 }  // namespace
@@ -97,7 +122,7 @@ QString askSavePath(QWidget* workWindow, const SavedFileKind& kind, const QStrin
     dialog.setNameFilter(kind.filter);
     dialog.setDefaultSuffix(kind.suffix);
     dialog.selectFile(proposedName);
-    showAllColumns(dialog);
+    sizeColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return QString();
     }
