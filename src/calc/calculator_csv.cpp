@@ -8,6 +8,7 @@ namespace {
 constexpr int InvestedGrowthComplete = 9;
 constexpr int InvestedGrowthComparisons = 7;
 constexpr int CompoundGainSource = 6;
+constexpr int MortgageSource = 5;
 
 // Rows 1..tableRows of WorkTable and the totals row after them, from `columns` of each row.
 QString yearTable(const WorkWindowState& work, const QStringList& header,
@@ -100,6 +101,27 @@ QString compoundGainCsv(const WorkWindowState& work, const ChartHandOver& chart)
         csv += csvRow({QString::number(row), csvNumber(table.at(row, 0)),
                        csvNumber(table.at(row, 2)), csvNumber(table.at(row, 3)),
                        csvNumber(table.at(row, 1)), csvNumber(table.at(row, 4))});
+    }
+    return csv;
+}
+
+QString mortgageTablesCsv(const WorkWindowState& work, const ChartHandOver& chart) {
+    if (chart.chartSource != MortgageSource || chart.chartPointCount <= 0) {
+        return QString();
+    }
+    QString csv = csvRow({"Comparison", "Principal", "Rate %", "Years", "Monthly payment",
+                          "Total interest", "Payments a year", "Days in year", "Interest saved",
+                          "Years to final payment", "Each payment", "Accelerated total interest"});
+    for (int row = 1; row <= chart.chartPointCount; ++row) {
+        const MoneyTable& block = work.workTable;
+        const MoneyTable& results = work.chartTable;
+        const Money days = results.at(row, 0);
+        csv += csvRow({QString::number(row), csvNumber(block.at(row, 0)),
+                       csvNumber(block.at(row, 1)), csvNumber(block.at(row, 2)),
+                       csvNumber(block.at(row, 3)), csvNumber(results.at(row, 1)),
+                       csvNumber(block.at(row, 4)), days.isZero() ? QString() : csvNumber(days),
+                       csvNumber(results.at(row, 3)), csvNumber(results.at(row, 4)),
+                       csvNumber(block.at(row, 5)), csvNumber(results.at(row, 2))});
     }
     return csv;
 }

@@ -17,3 +17,5 @@ QString retiredIncomeCsv(const WorkWindowState& work);
 QString investedGrowthCsv(const WorkWindowState& work, const ChartHandOver& chart);
 // One row per comparison that gave a result.
 QString compoundGainCsv(const WorkWindowState& work, const ChartHandOver& chart);
+// One row per mortgage compared, with the figures its block shows.
+QString mortgageTablesCsv(const WorkWindowState& work, const ChartHandOver& chart);

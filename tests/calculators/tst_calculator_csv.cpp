@@ -6,6 +6,7 @@
 #include "calc/capital_required.h"
 #include "calc/compound_gain.h"
 #include "calc/invested_growth.h"
+#include "calc/mortgage_accelerated.h"
 #include "calc/pension_growth.h"
 #include "calc/retired_income.h"
 
@@ -76,6 +77,24 @@ Exported compoundGain(WorkWindowState& work, ChartHandOver& chart) {
     return {work.reportTexts[1], compoundGainCsv(work, chart)};
 }
 
+// The figures of a mortgage block as it shows them, one list a block: each line's figure after its
+// label ("Normal" and the list texts are none).
+QList<QList<double>> mortgageBlockFigures(const QString& report) {
+    QList<QList<double>> blocks;
+    for (const QString& line : report.split("\r\n")) {
+        if (line.contains(u"Conventional Mortgage")) {
+            blocks.append(QList<double>());
+        }
+        const qsizetype colon = line.indexOf(u':');
+        if (colon > 0 && !blocks.isEmpty()) {
+            if (const std::optional<double> figure = figureOf(line.mid(colon + 1).trimmed())) {
+                blocks.last() << *figure;
+            }
+        }
+    }
+    return blocks;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Calculation)
@@ -85,6 +104,7 @@ class TestCalculatorCsv : public QObject {
 private Q_SLOTS:
     void tableHasTheReportsFigures_data();
     void tableHasTheReportsFigures();
+    void mortgageComparisonsHaveTheBlocksFigures();
     void noTableBeforeACalculation();
 };
 
@@ -142,6 +162,44 @@ void TestCalculatorCsv::tableHasTheReportsFigures() {
     }
 }
 
+void TestCalculatorCsv::mortgageComparisonsHaveTheBlocksFigures() {
+    WorkWindowState work;
+    ChartHandOver chart;
+    // A monthly schedule ("Normal" year) and two accelerated ones, one over 364 days.
+    for (const auto& [frequency, daysChoice, principal] : {std::tuple{"Monthly", 1, 250000.0},
+                                                           {"Biweekly(acl)", 1, 100000.0},
+                                                           {"Weekly(acl)", 3, 87654.32}}) {
+        MortgageState mortgage;
+        resetMortgage(mortgage);
+        mortgage.values[PrincipalValue] = principal;
+        mortgage.daysChoice = std::int16_t(daysChoice);
+        ApplyDaysChoice(mortgage, frequency);
+        MortgageBlockTexts texts;
+        texts.compounding = "Semiannual";
+        texts.frequency = frequency;
+        const MortgageOutcome outcome =
+            MTCompute(mortgage, {MortgageUnknown::Payment, texts.compounding, frequency}, "$");
+        QCOMPARE(outcome.failure, MortgageFailure::None);
+        texts.principal = mortgageMoneyText(mortgage.values[PrincipalValue], "$");
+        texts.rate = mortgageRateText(mortgage.values[RateValue]);
+        texts.term = mortgageTermText(mortgage.values[YearsValue]);
+        texts.payment = outcome.foundBoxText;
+        texts.results = outcome.results;
+        appendMortgageBlock(texts, "$", work, chart);
+    }
+    const std::optional<QList<QStringList>> csv = readCsv(mortgageTablesCsv(work, chart));
+    QVERIFY(csv.has_value());
+    const QList<QList<double>> blocks = mortgageBlockFigures(work.reportTexts[1]);
+    QCOMPARE(blocks.size(), 3);
+    QCOMPARE(csv->size(), 4);
+    for (int row = 1; row < csv->size(); ++row) {
+        QCOMPARE(csv->at(row).size(), csv->constFirst().size());
+        QList<double> figures = csvRowFigures(csv->at(row));
+        figures.removeFirst();  // the comparison's number
+        QVERIFY2(sameToTheCent(figures, blocks[row - 1]), qPrintable(csv->at(row).join(u',')));
+    }
+}
+
 void TestCalculatorCsv::noTableBeforeACalculation() {
     const WorkWindowState work;
     const ChartHandOver chart;
@@ -149,6 +207,7 @@ void TestCalculatorCsv::noTableBeforeACalculation() {
     QVERIFY(retiredIncomeCsv(work).isEmpty());
     QVERIFY(investedGrowthCsv(work, chart).isEmpty());
     QVERIFY(compoundGainCsv(work, chart).isEmpty());
+    QVERIFY(mortgageTablesCsv(work, chart).isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestCalculatorCsv)

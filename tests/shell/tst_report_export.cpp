@@ -87,7 +87,9 @@ void TestReportExport::calculatorReportSaved_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<bool>("table");
+    // Whether the report lists its table in lines of figures; the mortgage blocks give each
+    // figure after its label (their CSV is compared with them in tst_calculator_csv).
+    QTest::addColumn<bool>("lined");
     QTest::newRow("pension growth") << WorkspaceDriver::PensionGrowthTab << "PG"
                                     << "Pension growth" << true;
     QTest::newRow("mortgage tables, no table") << WorkspaceDriver::MortgageTablesTab << "MT"
@@ -108,7 +110,7 @@ void TestReportExport::calculatorReportSaved() {
     QFETCH(int, tab);
     QFETCH(QString, prefix);
     QFETCH(QString, caption);
-    QFETCH(bool, table);
+    QFETCH(bool, lined);
     WorkspaceDriver driver;
     QVERIFY(driver.open());
     driver.clickTab(tab);
@@ -129,21 +131,25 @@ void TestReportExport::calculatorReportSaved() {
     const QByteArray text = contentsOf(textPath);
     QCOMPARE(text, shownWithLineFeeds(*results));
     QVERIFY(!text.contains('\r'));
-    QCOMPARE(offered.contains("ReportExportCsv"), table);
-    QVERIFY(offered.contains("ReportPrint") && offered.contains("ReportSavePdf"));
+    for (const char* entry :
+         {"ReportPrint", "ReportPreview", "ReportSavePdf", "ReportSaveText", "ReportExportCsv"}) {
+        QVERIFY2(offered.contains(entry), qPrintable(offered.join(", ")));
+    }
 
     const QString csvPath = m_folder.filePath(prefix + ".csv");
     DialogScript script({enterFileName(csvPath, &proposed)});
     activate(results);
     QTest::keyClick(results, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
-    if (!table) {
-        QCOMPARE(script.messages, QList<int>{int(Message::NoTableToExport)});
-        QVERIFY(!QFile::exists(csvPath));
-        return;
-    }
     QCOMPARE(script.seen, QStringList{"CsvFileDialog"});
     QCOMPARE(proposed, caption + ' ' + today() + ".csv");
-    verifyTableOfReport(contentsOf(csvPath), programState().work.reportTexts[1]);
+    if (lined) {
+        verifyTableOfReport(contentsOf(csvPath), programState().work.reportTexts[1]);
+    } else {
+        const std::optional<QList<QStringList>> csv =
+            readCsv(QString::fromUtf8(contentsOf(csvPath)));
+        QVERIFY(csv.has_value());
+        QCOMPARE(csv->size(), 2);  // the header and the one comparison
+    }
 }
 
 // An empty box, or a help text, has nothing to save: the shortcut says so as Print does.

@@ -204,7 +204,9 @@ QString TqInvest::reportTable() const {
             return compoundGainCsv(state.work, state.chart);
         case CapitalRequiredTab:
             return capitalRequiredCsv(state.work);
-        default:  // the mortgage report has no table
+        case MortgageTablesTab:
+            return mortgageTablesCsv(state.work, state.chart);
+        default:
             return QString();
     }
 }
