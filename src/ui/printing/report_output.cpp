@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QString>
 
 #include "ui/printing/print_job.h"
@@ -22,6 +23,20 @@ void startOnDefaultPrinter(QPrinter& printer) {
 }  // namespace
 
 void printReportThroughDialog(QWidget* workWindow, const QString& report) {
+    // With no printer at all the dialog would have none to offer; the Print buttons' message and
+    // its PDF offer say more.
+    bool noPrinter = false;
+    {
+        BusyPointer busy;
+        noPrinter = QPrinterInfo::availablePrinterNames().isEmpty();
+    }
+    if (noPrinter) {
+        if (showMessageWithOffer(Message::CannotPrint, QStringLiteral("Save as &PDF..."),
+                                 workWindow)) {
+            saveReportAsPdf(workWindow, report);
+        }
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     startOnDefaultPrinter(printer);
     QPrintDialog dialog(&printer, workWindow);
@@ -33,7 +48,7 @@ void printReportThroughDialog(QWidget* workWindow, const QString& report) {
         return;
     }
     bool printed = false;
-    {
+    if (printer.isValid()) {
         BusyPointer busy;
         printed =
             drawReport(printer, report, printFont()) && printer.printerState() != QPrinter::Error;

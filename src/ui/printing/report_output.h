@@ -8,7 +8,8 @@ struct ReportPrinting;
 // saved by the user's choice rather than sent straight to the default printer.
 
 // The desktop's print dialog (printer, copies, pages), then the job on the printer chosen there.
-// A job the printer does not take is told.
+// With no printer installed, the Print buttons' message and its offer of a PDF file instead; a
+// job that cannot be drawn for the printer chosen is told.
 void printReportThroughDialog(QWidget* workWindow, const QString& report);
 
 // A print preview of the pages, from which they can be printed.
