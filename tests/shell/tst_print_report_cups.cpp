@@ -15,7 +15,9 @@
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +31,7 @@
 #include "../support/dialog_script.h"
 #include "../support/dialog_steps.h"
 #include "core/number_patterns.h"
+#include "core/report_pages.h"
 #include "cups/pdf_folder_claim.h"
 #include "cups/printed_pdf.h"
 #include "cups/private_cups_server.h"
@@ -262,6 +265,7 @@ private Q_SLOTS:
     void unwritablePdfIsTold_data();
     void unwritablePdfIsTold();
     void printDialogPrintsOnTheChosenQueue();
+    void printDialogPrintsThePagesChosen();
     void previewShowsThePages();
     void pdfSavedFromTheMenu();
 
@@ -603,6 +607,39 @@ void TestPrintReportCups::printDialogPrintsOnTheChosenQueue() {
     PrintedPdf pdf;
     QVERIFY2(pdf.read(written.first()), qPrintable(pdf.error()));
     verifyPrintedPages(pdf, report, 11);
+}
+
+// The pages chosen in the print dialog are the ones printed: here the second of two.
+void TestPrintReportCups::printDialogPrintsThePagesChosen() {
+    QVERIFY2(m_server->start() && m_server->addDefaultPdfQueue(Queue),
+             qPrintable(m_server->error()));
+    PdfFolderClaim pdfFolder;
+    QVERIFY2(pdfFolder.claim(JobTimeoutMs), "another printing test holds the PDF folder");
+    const std::unique_ptr<TqInvest> window = openCalculatorReport();
+    QVERIFY(window != nullptr);
+    const QStringList lines = reportLines(programState().work.reportTexts[1]);
+
+    const DialogScript::Step secondPageOnly = [](QWidget* dialog) {
+        control<QRadioButton>(dialog, "printRange")->setChecked(true);
+        control<QSpinBox>(dialog, "to")->setValue(2);
+        control<QSpinBox>(dialog, "from")->setValue(2);
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    };
+    DialogScript script({secondPageOnly});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+
+    QCOMPARE(script.seen, QStringList{"ReportPrintDialog"});
+    QVERIFY2(m_server->waitUntilNoJobsPending(JobTimeoutMs), qPrintable(m_server->error()));
+    const QStringList written = pdfFolder.written();
+    QVERIFY2(written.size() == 1, qPrintable(written.join(", ") + "\n" + m_server->errorLog()));
+    PrintedPdf pdf;
+    QVERIFY2(pdf.read(written.first()), qPrintable(pdf.error()));
+    QCOMPARE(pdf.pageCount(), 1);
+    // The report's last line ends the second page; its first lines are on the first.
+    const QString printed = pdf.layoutText().simplified();
+    QVERIFY2(printed.endsWith(lines.constLast().simplified()), qPrintable(printed.right(200)));
+    QVERIFY(!printed.contains(lines.constFirst().simplified()));
 }
 
 // The report box's menu offers a print preview of the printed pages.
