@@ -10,6 +10,7 @@ void resetCalculatorState() {
     work.calcOption = 0;
     work.helpShown = HelpShown::No;
     work.comparisonCount = 0;
+    work.tableRows = 0;
     state.inputBox.editedFlag = 0;
     state.chart.chartPointCount = 0;
     state.chart.chartSource = 0;

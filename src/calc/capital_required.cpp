@@ -151,6 +151,7 @@ CalculationOutcome calculateCapitalRequired(const CapitalRequiredBoxes& boxes,
         shownInterest = roundedToCents(interest);
     }
     const int totals = years + 1;
+    work.tableRows = std::max<std::int16_t>(years, 0);
     const MoneyTable& table = work.workTable;
     storeRow(work.workTable, totals, totalSaved, totalInterest, value);
     report += Underline;

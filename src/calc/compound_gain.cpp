@@ -86,7 +86,14 @@ CalculationOutcome calculateCompoundGain(const CompoundGainBoxes& boxes, WorkWin
     report +=
         resultLine(years, cost, value, annualRate, totalGain) + Underline + LineBreak + LineBreak;
 
-    work.chartTable.at(work.comparisonCount, 1) = Money::fromDouble(100 * annualRate);
+    MoneyTable& comparisons = work.chartTable;
+    const int row = work.comparisonCount;
+    comparisons.at(row, 1) = Money::fromDouble(100 * annualRate);
+    // The rest of the result line, for the export of the comparisons; the chart uses none.
+    comparisons.at(row, 0) = years;
+    comparisons.at(row, 2) = cost;
+    comparisons.at(row, 3) = value;
+    comparisons.at(row, 4) = Money::fromDouble(100 * totalGain);
     chart.chartPointCount = work.comparisonCount;
     chart.chartSource = CompoundGainChartSource;
 

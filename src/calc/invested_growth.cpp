@@ -187,6 +187,7 @@ CalculationOutcome calculateInvestedGrowth(const InvestedGrowthBoxes& boxes, boo
     const double inflation = periodRate(work.inputStore.at(6), n);
     const int last =
         projectPeriods(work, periodCount, growth, contributionIncrease, inflation, work.workTable);
+    work.tableRows = std::int16_t(last);
 
     if (completeMode) {
         report.reserve(report.size() + (last + 3) * TableLineLength);
@@ -202,7 +203,13 @@ CalculationOutcome calculateInvestedGrowth(const InvestedGrowthBoxes& boxes, boo
         chart.chartCaption = "Investment growth over ";
     } else {
         appendTableLine(report, work.workTable, last + 1, "####,,###.00");
-        work.chartTable.at(work.comparisonCount, 1) = work.workTable.at(last + 1, 4);
+        MoneyTable& comparisons = work.chartTable;
+        const int row = work.comparisonCount;
+        comparisons.at(row, 1) = work.workTable.at(last + 1, 4);
+        // The rest of the totals line, for the export of the comparisons; the chart uses none.
+        comparisons.at(row, 0) = work.workTable.at(last + 1, 1);
+        comparisons.at(row, 2) = work.workTable.at(last + 1, 2);
+        comparisons.at(row, 3) = work.workTable.at(last + 1, 3);
         report += Underline + LineBreak + LineBreak;
         chart.chartSource = ComparisonChartSource;
         chart.chartPointCount = work.comparisonCount;

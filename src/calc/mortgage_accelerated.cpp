@@ -29,15 +29,40 @@ double periodPayment(const QString& frequency, double monthlyPayment) {
     throw std::invalid_argument("not a payment frequency");
 }
 
-// A total as its label shows it, read back: the currency symbol and the group commas do not stop
-// the reading. An empty label reads as 0.
+// A figure as its box or label shows it, read back: the currency symbol, the group commas and a
+// percent sign do not stop the reading. An empty label reads as 0.
 Money readBack(const QString& labelText, const QString& currencySymbol) {
     QString figure = labelText.trimmed();
     if (!currencySymbol.isEmpty() && figure.startsWith(currencySymbol)) {
         figure.remove(0, currencySymbol.size());
     }
-    figure.remove(u',');
+    figure.remove(u',').remove(u'%');
     return Money::fromDouble(ReadNumber(figure));
+}
+
+// The block's figures as it shows them, for the export of the comparisons (the chart uses only
+// the two totals): WorkTable row k holds principal, rate, term, monthly payment, payments a year
+// and each payment; ChartTable row k the days in the year (0 for "Normal") and the two totals,
+// the interest saved and the years to the final payment.
+void keepBlockFigures(const MortgageBlockTexts& texts, const QString& currencySymbol,
+                      WorkWindowState& work) {
+    const int row = work.comparisonCount;
+    const MortgageResultTexts& results = texts.results;
+    if (row == 1) {
+        work.workTable = MoneyTable(WorkWindowState::WorkRows, WorkWindowState::WorkColumns);
+    }
+    const QString shown[] = {texts.principal,         texts.rate,         texts.term, texts.payment,
+                             results.paymentsPerYear, results.eachPayment};
+    for (int column = 0; column < 6; ++column) {
+        work.workTable.at(row, column) = readBack(shown[column], currencySymbol);
+    }
+    const bool normalYear = results.daysInYear.trimmed() == u"Normal";
+    work.chartTable.at(row, 0) =
+        normalYear ? Money() : readBack(results.daysInYear, currencySymbol);
+    work.chartTable.at(row, 1) = readBack(results.totalInterest, currencySymbol);
+    work.chartTable.at(row, 2) = readBack(results.scheduleInterest, currencySymbol);
+    work.chartTable.at(row, 3) = readBack(results.interestSaved, currencySymbol);
+    work.chartTable.at(row, 4) = readBack(results.yearsToFinal, currencySymbol);
 }
 
 QString blockText(const MortgageBlockTexts& texts) {
@@ -156,10 +181,7 @@ CalculationOutcome appendMortgageBlock(const MortgageBlockTexts& texts,
     QString& report = work.reportTexts[1];
     report += blockText(texts);
 
-    work.chartTable.at(work.comparisonCount, 1) =
-        readBack(texts.results.totalInterest, currencySymbol);
-    work.chartTable.at(work.comparisonCount, 2) =
-        readBack(texts.results.scheduleInterest, currencySymbol);
+    keepBlockFigures(texts, currencySymbol, work);
     chart.chartPointCount = work.comparisonCount;
     chart.chartSource = MortgageChartSource;
     chart.chartCaption = "Totals for comparisons, number ";

@@ -140,11 +140,13 @@ CalculationOutcome calculatePensionGrowth(const PensionGrowthBoxes& boxes, WorkW
                                           ChartHandOver& chart) {
     work.workTable = MoneyTable(WorkWindowState::WorkRows, WorkWindowState::WorkColumns);
     work.reportTexts = {};
+    work.helpShown = HelpShown::No;  // the report replaces any help shown
     QString& report = work.reportTexts[1];
     const std::int16_t years = toInt16(work.inputStore.at(8));
     report.reserve(1000 + 64 * std::max<int>(years, 1));
     report += headerLines(boxes);
     const int last = projectYears(work.inputStore, years, work.workTable);
+    work.tableRows = std::int16_t(last);
     for (int row = 1; row <= last; ++row) {
         appendYearLine(report, work.workTable, row);
     }

@@ -281,6 +281,7 @@ CalculationOutcome calculateRetiredIncome(const RetiredIncomeBoxes& boxes, WorkW
     }
 
     work.workTable = std::move(table);
+    work.tableRows = std::int16_t(*years);
     work.reportTexts = {};
     work.reportTexts[1] = reportText(option, boxes, work.workTable, *years);
     work.helpShown = HelpShown::No;

@@ -54,6 +54,7 @@ const QHash<Message, QString>& fixedMessages() {
         {Message::CannotSaveImage,
          QStringLiteral("Cannot save the image. Check that its folder exists and that you may "
                         "write there.")},
+        {Message::NoTableToExport, QStringLiteral("This report has no table to export.")},
         {Message::NoTransactionType,
          QStringLiteral("A transaction type must be selected, click Dn/Arrow and select one.")},
         {Message::ValueBeyondRange,
@@ -98,6 +99,11 @@ QString detailedMessage(int number, const QStringList& details) {
                        "both save it, the one that saves second is asked before it replaces "
                        "the other's records.")
                 .arg(detail(0), detail(1), detail(2));
+        case Message::SavedAs:
+            return QStringLiteral("Saved as %1").arg(detail(0));
+        case Message::ExportFailed:
+            return QStringLiteral("Not saved to %1: %2. Nothing there was changed.")
+                .arg(detail(0), detail(1));
         default:
             return QString();
     }

@@ -38,6 +38,9 @@ enum class Message : std::int16_t {
     NameNotKept = 43,   // the fund name, the character
     SaveFailed = 44,    // the path, the system's reason
     CannotSaveImage = 45,
+    SavedAs = 46,       // the path
+    ExportFailed = 47,  // the path, the system's reason
+    NoTableToExport = 48,
     NoTransactionType = 51,
     ValueBeyondRange = 60,
     OutOfMemory = 70,  // the program's own: an action ran out of memory and was not done

@@ -81,8 +81,11 @@ struct WorkWindowState {
     std::int16_t comparisonCount = 0;                                      // ComparisonCount
     HelpShown helpShown = HelpShown::No;                                   // HelpShown
     std::int16_t calcOption = 0;                                           // CalcOption
-    MoneyTable workTable{WorkRows, WorkColumns};                           // WorkTable
-    MoneyTable chartTable{ChartRows, ChartColumns};                        // ChartTable
+    // Rows 1..tableRows of WorkTable are the year or period lines of the report on screen; the
+    // totals row follows them. Set by the calculators that list years or periods.
+    std::int16_t tableRows = 0;
+    MoneyTable workTable{WorkRows, WorkColumns};     // WorkTable
+    MoneyTable chartTable{ChartRows, ChartColumns};  // ChartTable
 };
 
 // The investment manager's entry state and its tables; re-created when the manager loads.

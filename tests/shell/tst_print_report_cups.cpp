@@ -1,14 +1,28 @@
 #include <unistd.h>
 #include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPageSize>
+#include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -17,16 +31,19 @@
 #include "../support/dialog_script.h"
 #include "../support/dialog_steps.h"
 #include "core/number_patterns.h"
+#include "core/report_pages.h"
 #include "cups/pdf_folder_claim.h"
 #include "cups/printed_pdf.h"
 #include "cups/private_cups_server.h"
 #include "state/dialog_texts.h"
 #include "state/program_state.h"
 #include "ui/printing/print_report.h"
+#include "ui/workspace/tq_invest.h"
 
 namespace {
 
 const QString Queue = QStringLiteral("FennimarTestPdf");
+const QString SecondQueue = QStringLiteral("FennimarSecondPdf");
 constexpr int JobTimeoutMs = 120000;
 // Liberation Mono advances every glyph by 1229/2048 of the point size.
 constexpr double AdvancePerPoint = 1229.0 / 2048.0;
@@ -247,6 +264,10 @@ private Q_SLOTS:
     void savesPdfInstead();
     void unwritablePdfIsTold_data();
     void unwritablePdfIsTold();
+    void printDialogPrintsOnTheChosenQueue();
+    void printDialogPrintsThePagesChosen();
+    void previewShowsThePages();
+    void pdfSavedFromTheMenu();
 
 private:
     enum Trouble { NoPrinter, StoppedPrinter, RefusingQueue, NoScheduler };
@@ -261,6 +282,9 @@ private:
         bool pointerBusy = false;
     };
 
+    // A calculator window with a report of several pages in Results, the focus there.
+    std::unique_ptr<TqInvest> openCalculatorReport();
+
     QTemporaryDir m_directory;
     std::unique_ptr<PrivateCupsServer> m_server;
     QWidget m_workWindow;
@@ -274,6 +298,7 @@ void TestPrintReportCups::initTestCase() {
     QVERIFY(m_directory.isValid());
     m_server = std::make_unique<PrivateCupsServer>(m_directory.path());
     m_server->directThisProcessHere();
+    QStandardPaths::setTestModeEnabled(true);
     QVERIFY2(m_server->start(), qPrintable(m_server->error()));
     m_workWindow.show();
 }
@@ -455,14 +480,29 @@ void TestPrintReportCups::savesPdfInstead() {
         messages.append(programState().dialogs.messageNumber);
         QTest::mouseClick(control<QPushButton>(message, "AMsgOffer"), Qt::LeftButton);
     };
+    QString told;
+    const DialogScript::Step noteSavedPath = [&messages, &told](QWidget* message) {
+        messages.append(programState().dialogs.messageNumber);
+        told = control<QPlainTextEdit>(message, "TextMsg")->toPlainText();
+        QTest::mouseClick(control<QPushButton>(message, "AMsgExit"), Qt::LeftButton);
+    };
     DialogScript script(
-        {takeTheOffer, cancel ? pressEscape() : typeFileName(folder.filePath(typed))},
+        {takeTheOffer, cancel ? pressEscape() : typeFileName(folder.filePath(typed)),
+         noteSavedPath},
         DialogScript::Messages::Scripted);
     PrintReport(&m_workWindow);
 
-    QCOMPARE(messages, QList<int>{int(Message::CannotPrint)});
-    QCOMPARE(script.seen, QStringList({"AMsgbox", "PdfFileDialog"}));
-    QVERIFY(script.allStepsTaken());
+    if (cancel) {
+        QCOMPARE(messages, QList<int>{int(Message::CannotPrint)});
+        QCOMPARE(script.seen, QStringList({"AMsgbox", "PdfFileDialog"}));
+    } else {
+        // The path saved is told afterwards.
+        QCOMPARE(messages, QList<int>({int(Message::CannotPrint), int(Message::SavedAs)}));
+        QCOMPARE(script.seen, QStringList({"AMsgbox", "PdfFileDialog", "AMsgbox"}));
+        QVERIFY2(told.contains(QDir::toNativeSeparators(folder.filePath(written))),
+                 qPrintable(told));
+    }
+    QVERIFY(cancel || script.allStepsTaken());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     if (m_server->isRunning()) {
         QVERIFY2(m_server->waitUntilNoJobsPending(0), "a job was sent all the same");
@@ -511,6 +551,156 @@ void TestPrintReportCups::unwritablePdfIsTold() {
     QVERIFY(script.allStepsTaken());
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"plain file"});
+}
+
+std::unique_ptr<TqInvest> TestPrintReportCups::openCalculatorReport() {
+    programState() = ProgramState();
+    auto window = std::make_unique<TqInvest>();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get())) {
+        return nullptr;
+    }
+    // Invested growth's defaults, quarter by quarter: 100 lines.
+    control<QComboBox>(window.get(), "IGInMonthsYrs")->setCurrentIndex(1);
+    QTest::mouseClick(control<QPushButton>(window.get(), "IGCalculate"), Qt::LeftButton);
+    auto* results = control<QPlainTextEdit>(window.get(), "Results");
+    results->setFocus();
+    return results->toPlainText().count(u'\n') > 100 ? std::move(window) : nullptr;
+}
+
+// Ctrl+P on the report opens the desktop's print dialog; the job goes to the queue chosen there,
+// not to the default one, with the pages the Print button prints.
+void TestPrintReportCups::printDialogPrintsOnTheChosenQueue() {
+    QVERIFY2(m_server->start() && m_server->addDefaultPdfQueue(Queue) &&
+                 m_server->removeQueue(SecondQueue) && m_server->addPdfQueue(SecondQueue),
+             qPrintable(m_server->error()));
+    PdfFolderClaim pdfFolder;
+    QVERIFY2(pdfFolder.claim(JobTimeoutMs), "another printing test holds the PDF folder");
+    const std::unique_ptr<TqInvest> window = openCalculatorReport();
+    QVERIFY(window != nullptr);
+    const QString report = programState().work.reportTexts[1];
+
+    QStringList printers;
+    const DialogScript::Step chooseSecondQueue = [&printers](QWidget* dialog) {
+        auto* list = control<QComboBox>(dialog, "printers");
+        for (int i = 0; i < list->count(); ++i) {
+            printers << list->itemText(i);
+        }
+        list->setCurrentIndex(list->findText(SecondQueue));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        QVERIFY(buttons != nullptr);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    };
+    DialogScript script({chooseSecondQueue});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+
+    QCOMPARE(script.seen, QStringList{"ReportPrintDialog"});
+    QCOMPARE(script.messages, QList<int>());
+    QVERIFY2(printers.contains(Queue) && printers.contains(SecondQueue),
+             qPrintable(printers.join(", ")));
+    QVERIFY2(m_server->waitForCompletedJob(SecondQueue, JobTimeoutMs),
+             qPrintable(m_server->error()));
+    QVERIFY2(m_server->waitUntilNoJobsPending(JobTimeoutMs), qPrintable(m_server->error()));
+    const QStringList written = pdfFolder.written();
+    QVERIFY2(written.size() == 1, qPrintable(written.join(", ") + "\n" + m_server->errorLog()));
+    PrintedPdf pdf;
+    QVERIFY2(pdf.read(written.first()), qPrintable(pdf.error()));
+    verifyPrintedPages(pdf, report, 11);
+}
+
+// The pages chosen in the print dialog are the ones printed: here the second of two.
+void TestPrintReportCups::printDialogPrintsThePagesChosen() {
+    QVERIFY2(m_server->start() && m_server->addDefaultPdfQueue(Queue),
+             qPrintable(m_server->error()));
+    PdfFolderClaim pdfFolder;
+    QVERIFY2(pdfFolder.claim(JobTimeoutMs), "another printing test holds the PDF folder");
+    const std::unique_ptr<TqInvest> window = openCalculatorReport();
+    QVERIFY(window != nullptr);
+    const QStringList lines = reportLines(programState().work.reportTexts[1]);
+
+    const DialogScript::Step secondPageOnly = [](QWidget* dialog) {
+        control<QRadioButton>(dialog, "printRange")->setChecked(true);
+        control<QSpinBox>(dialog, "to")->setValue(2);
+        control<QSpinBox>(dialog, "from")->setValue(2);
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    };
+    DialogScript script({secondPageOnly});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+
+    QCOMPARE(script.seen, QStringList{"ReportPrintDialog"});
+    QVERIFY2(m_server->waitUntilNoJobsPending(JobTimeoutMs), qPrintable(m_server->error()));
+    const QStringList written = pdfFolder.written();
+    QVERIFY2(written.size() == 1, qPrintable(written.join(", ") + "\n" + m_server->errorLog()));
+    PrintedPdf pdf;
+    QVERIFY2(pdf.read(written.first()), qPrintable(pdf.error()));
+    QCOMPARE(pdf.pageCount(), 1);
+    // The report's last line ends the second page; its first lines are on the first.
+    const QString printed = pdf.layoutText().simplified();
+    QVERIFY2(printed.endsWith(lines.constLast().simplified()), qPrintable(printed.right(200)));
+    QVERIFY(!printed.contains(lines.constFirst().simplified()));
+}
+
+// The report box's menu offers a print preview of the printed pages.
+void TestPrintReportCups::previewShowsThePages() {
+    QVERIFY2(m_server->start() && m_server->addDefaultPdfQueue(Queue),
+             qPrintable(m_server->error()));
+    const std::unique_ptr<TqInvest> window = openCalculatorReport();
+    QVERIFY(window != nullptr);
+
+    int pages = 0;
+    const DialogScript::Step lookAndClose = [&pages](QWidget* dialog) {
+        QTRY_VERIFY(dialog->findChild<QPrintPreviewWidget*>()->pageCount() > 0);
+        pages = dialog->findChild<QPrintPreviewWidget*>()->pageCount();
+        qobject_cast<QDialog*>(dialog)->reject();
+    };
+    DialogScript script({lookAndClose});
+    const QStringList offered =
+        chooseFromReportMenu(control<QPlainTextEdit>(window.get(), "Results"), "ReportPreview");
+
+    QTRY_COMPARE(script.seen, QStringList{"ReportPrintPreview"});
+    for (const char* name :
+         {"ReportPrint", "ReportPreview", "ReportSavePdf", "ReportSaveText", "ReportExportCsv"}) {
+        QVERIFY2(offered.contains(name), qPrintable(offered.join(", ")));
+    }
+    // 100 quarters and the head of the report: two pages of A4 at 11 points.
+    QCOMPARE(pages, 2);
+}
+
+// "Save as PDF…" writes the pages the printer would print, under a name that says what they are.
+void TestPrintReportCups::pdfSavedFromTheMenu() {
+    QVERIFY2(m_server->start() && m_server->addDefaultPdfQueue(Queue),
+             qPrintable(m_server->error()));
+    const std::unique_ptr<TqInvest> window = openCalculatorReport();
+    QVERIFY(window != nullptr);
+    const QString report = programState().work.reportTexts[1];
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+
+    QString proposed;
+    int hiddenColumns = -1;
+    const DialogScript::Step lookAndType = [&](QWidget* dialog) {
+        proposed = control<QLineEdit>(dialog, "fileNameEdit")->text();
+        auto* view = control<QTreeView>(dialog, "treeView");
+        hiddenColumns = 0;
+        for (int column = 0; column < view->header()->count(); ++column) {
+            const int right = view->header()->sectionViewportPosition(column) +
+                              view->header()->sectionSize(column);
+            hiddenColumns += view->isVisible() && right <= view->viewport()->width() ? 0 : 1;
+        }
+        enterFileName(folder.filePath("report"))(dialog);
+    };
+    DialogScript script({lookAndType});
+    chooseFromReportMenu(control<QPlainTextEdit>(window.get(), "Results"), "ReportSavePdf");
+
+    QCOMPARE(script.seen, QStringList{"PdfFileDialog"});
+    QCOMPARE(proposed, "Invested growth " + QDate::currentDate().toString(Qt::ISODate) + ".pdf");
+    QCOMPARE(hiddenColumns, 0);
+    QCOMPARE(script.messages, QList<int>{int(Message::SavedAs)});
+    PrintedPdf pdf;
+    QVERIFY2(pdf.read(folder.filePath("report.pdf")), qPrintable(pdf.error()));
+    verifyPrintedPages(pdf, report, 11);
 }
 
 QTEST_MAIN(TestPrintReportCups)

@@ -1,7 +1,9 @@
 #include "dialog_steps.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -30,6 +32,42 @@ DialogScript::Step typeFileName(const QString& name) {
         QTest::keyClicks(edit, name);
         QTest::keyClick(edit, Qt::Key_Return);
     };
+}
+
+DialogScript::Step enterFileName(const QString& name, QString* proposed) {
+    return [name, proposed](QWidget* dialog) {
+        auto* edit = control<QLineEdit>(dialog, "fileNameEdit");
+        if (proposed != nullptr) {
+            *proposed = edit->text();
+        }
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+}
+
+QStringList chooseFromReportMenu(QPlainTextEdit* box, const QString& entry) {
+    QStringList offered;
+    QTimer::singleShot(0, [&offered, entry] {
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isEnabled() && !action->isSeparator()) {
+                offered << action->objectName();
+            }
+            chosen = action->objectName() == entry ? action : chosen;
+        }
+        if (chosen == nullptr || !chosen->isEnabled()) {
+            menu->close();
+            return;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    });
+    QWidget* viewport = box->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(20, 20),
+                            viewport->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(viewport, &event);
+    return offered;
 }
 
 DialogScript::Step typeNameOfFileToReplace(const QString& name) {

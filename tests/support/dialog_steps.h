@@ -1,13 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "dialog_script.h"
+
+class QPlainTextEdit;
 
 // Steps for a DialogScript, one per dialog.
 
 // Replaces the file dialog's file name by `name` as typed keys, then presses Enter.
 DialogScript::Step typeFileName(const QString& name);
+// Puts `name` into the file dialog's file name at once, notes the name it proposed in `proposed`,
+// then presses Enter. Typed key by key from inside a shortcut's or menu's action, the dialog's
+// completer would take the Enter.
+DialogScript::Step enterFileName(const QString& name, QString* proposed = nullptr);
 // The same for a file that exists, answering Yes when the dialog asks whether to replace it.
 DialogScript::Step typeNameOfFileToReplace(const QString& name);
 // Types `line` into the one-line input dialog and accepts it.
@@ -21,6 +28,10 @@ DialogScript::Step pressEscape();
 DialogScript::Step closeBox();
 // Remembers the message text and closes the box with its button.
 DialogScript::Step readMessage(QString& text);
+
+// Opens the report box's context menu as the Menu key does and clicks its entry of that
+// objectName; returns the objectNames of the entries it offered (enabled).
+QStringList chooseFromReportMenu(QPlainTextEdit* box, const QString& entry);
 
 // Types `text` key by key, as a keyboard of its alphabet would; QTest's own typing knows only
 // ASCII keys. A character beyond the Basic Multilingual Plane comes as one key.

@@ -8,10 +8,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "funds/current_value.h"
+#include "funds/fund_database.h"
+#include "funds/report_csv.h"
+#include "state/program_state.h"
 #include "ui/manager/current_value_controller.h"
 #include "ui/manager/manager_controls.h"
+#include "ui/printing/report_output.h"
 #include "ui/widgets/button_widths.h"
 #include "ui/widgets/input_field.h"
+#include "ui/widgets/report_menu.h"
 
 namespace {
 constexpr int RowsPerColumn = 9;
@@ -61,6 +67,13 @@ CurrentValuePage::CurrentValuePage(QWidget* parent) : QFrame(parent) {
     layout->addLayout(buttons);
     layout->addWidget(c.results, 1);
     m_controller = new CurrentValueController(this, c);
+    attachReportMenu(c.results, this, Message::NoDataToPrint, reportPrinting(), [] {
+        const ProgramState& state = programState();
+        const QString& shown = state.work.reportTexts[1];
+        return shown.isEmpty() || shown == currentValueHelpText()
+                   ? QString()
+                   : currentValueCsv(fundDatabase(), state.manager.fundValueTable);
+    });
 }
 
 void CurrentValuePage::refresh(const QStringList& fundNames, const QStringList& priceTexts) {

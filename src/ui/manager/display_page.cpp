@@ -9,6 +9,8 @@
 
 #include "ui/manager/manager_controls.h"
 #include "ui/manager/records_display_controller.h"
+#include "ui/printing/report_output.h"
+#include "ui/widgets/report_menu.h"
 
 DisplayPage::DisplayPage(QWidget* parent) : QFrame(parent) {
     setObjectName("AllFramesIM_3");
@@ -38,6 +40,8 @@ DisplayPage::DisplayPage(QWidget* parent) : QFrame(parent) {
     layout->addLayout(top);
     layout->addWidget(c.results, 1);
     m_controller = new RecordsDisplayController(this, c);
+    attachReportMenu(c.results, this, Message::NoDataToPrint, reportPrinting(),
+                     [this] { return m_controller->shownTable(); });
 }
 
 void DisplayPage::refresh(const QStringList& fundNames) {

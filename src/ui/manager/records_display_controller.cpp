@@ -9,6 +9,7 @@
 
 #include "funds/fund_database.h"
 #include "funds/records_display.h"
+#include "funds/report_csv.h"
 #include "state/program_state.h"
 #include "ui/manager/manager_controls.h"
 #include "ui/widgets/busy_pointer.h"
@@ -87,6 +88,13 @@ void RecordsDisplayController::showRecords() {
     }
     // The new listing replaces the old at once: emptying the box first would lay it out twice.
     m_controls.results->setPlainText(report);
+    m_shownFund = programState().manager.activeFund;
+}
+
+QString RecordsDisplayController::shownTable() const {
+    const bool reportShown = m_shownFund != 0 && m_controls.help->text() != CloseHelpCaption &&
+                             !m_controls.results->toPlainText().isEmpty();
+    return reportShown ? recordsDisplayCsv(fundDatabase(), m_shownFund) : QString();
 }
 
 void RecordsDisplayController::closeHelp() {

@@ -14,6 +14,8 @@ public:
 
     // "&Help" again, the help text gone from the report box.
     void closeHelp();
+    // The records of the report shown as CSV; empty while the box is empty or shows the help.
+    QString shownTable() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,5 +29,6 @@ private:
     void showRecords();
 
     QWidget* m_page;
+    int m_shownFund = 0;  // ActiveFund of the report last shown
     DisplayControls m_controls;
 };

@@ -3,16 +3,14 @@
 #include <cups/cups.h>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "core/safe_file.h"
 #include "ui/widgets/busy_pointer.h"
 #include "ui/widgets/dialogs.h"
+#include "ui/widgets/save_file_dialog.h"
 
 namespace {
 
@@ -85,43 +83,34 @@ QPageLayout printerLayout(const QPrinterInfo& printerInfo) {
     return printer.pageLayout();
 }
 
-// Whatever name is typed, the file written is a PDF file: a typed "FUNDS.TQD" becomes
-// "FUNDS.TQD.pdf" before the dialog asks about replacing a file, so no database is written over.
-class PdfFileDialog : public QFileDialog {
-public:
-    using QFileDialog::QFileDialog;
+// Draws the pages into a file of its own first, so that a failure leaves the chosen file whole.
+bool savePdf(const QString& path, const QPageLayout& layout, const DrawPages& drawPages) {
+    const QTemporaryDir folder;
+    const QString drawn = folder.filePath("report.pdf");
+    QFile file(drawn);
+    return folder.isValid() && writePdf(drawn, layout, drawPages) &&
+           file.open(QIODevice::ReadOnly) && replaceFileWith(path, file.readAll());
+}
 
-protected:
-    void accept() override {
-        auto* typed = findChild<QLineEdit*>("fileNameEdit");
-        const QStringList files = selectedFiles();
-        if (typed != nullptr && !typed->text().isEmpty() && files.size() == 1) {
-            const QFileInfo file(files.constFirst());
-            if (!file.isDir() && file.suffix().compare("pdf", Qt::CaseInsensitive) != 0) {
-                typed->setText(typed->text() + ".pdf");
-            }
-        }
-        QFileDialog::accept();
-    }
-};
+const SavedFileKind PdfFile = {QStringLiteral("PdfFileDialog"), QStringLiteral("Save as PDF"),
+                               QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")};
 
-QString askPdfPath(QWidget* workWindow) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QDir(folder).exists()) {
-        folder = QDir::homePath();
+void offerPdf(QWidget* workWindow, const QPageLayout& layout, const DrawPages& drawPages,
+              const QString& subject) {
+    const QString path = askSavePath(workWindow, PdfFile, proposedFileName(subject, "pdf"));
+    if (path.isEmpty()) {
+        return;
     }
-    PdfFileDialog dialog(workWindow, QStringLiteral("Save as PDF"), folder);
-    dialog.setObjectName("PdfFileDialog");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PDF files (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(DocumentName + ".pdf");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return QString();
+    bool saved = false;
+    {
+        BusyPointer busy;
+        saved = savePdf(path, layout, drawPages);
     }
-    return dialog.selectedFiles().constFirst();
+    if (saved) {
+        showMessage(Message::SavedAs, workWindow, {QDir::toNativeSeparators(path)});
+    } else {
+        showMessage(Message::CannotSavePdf, workWindow);
+    }
 }
 
 }  // namespace
@@ -139,16 +128,14 @@ void printPages(QWidget* workWindow, const DrawPages& drawPages) {
                                          workWindow)) {
         return;
     }
-    const QString path = askPdfPath(workWindow);
-    if (path.isEmpty()) {
-        return;
-    }
-    bool saved = false;
-    {
-        BusyPointer busy;
-        saved = writePdf(path, layout, drawPages);
-    }
-    if (!saved) {
-        showMessage(Message::CannotSavePdf, workWindow);
-    }
+    offerPdf(workWindow, layout, drawPages, reportSubject(workWindow));
+}
+
+QPageLayout defaultPrinterLayout() {
+    BusyPointer busy;
+    return printerLayout(QPrinterInfo::defaultPrinter());
+}
+
+void savePagesAsPdf(QWidget* workWindow, const DrawPages& drawPages) {
+    offerPdf(workWindow, defaultPrinterLayout(), drawPages, reportSubject(workWindow));
 }

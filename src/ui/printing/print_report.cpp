@@ -1,6 +1,7 @@
 #include "ui/printing/print_report.h"
 
 #include <QFontMetricsF>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
@@ -64,7 +65,8 @@ QFont fittedFont(QFont font, const QString& widest, const QPrinter& printer) {
     return font;
 }
 
-// Two empty lines, then the report's lines, a page at a time, in the report font.
+}  // namespace
+
 bool drawReport(QPrinter& printer, const QString& report, const QFont& reportFont) {
     const QString widest = widestLine(reportLines(report), reportFont, printer);
     setReportMargins(printer, linePoints(widest, reportFont, printer));
@@ -79,8 +81,14 @@ bool drawReport(QPrinter& printer, const QString& report, const QFont& reportFon
     const int linesPerPage =
         int(std::floor(printer.pageRect(QPrinter::DevicePixel).height() / lineHeight));
 
+    // The print dialog may ask for some pages only.
+    const QPageRanges ranges = printer.pageRanges();
     bool firstPage = true;
+    int number = 0;
     for (const QStringList& page : reportPages(report, linesPerPage)) {
+        if (!ranges.isEmpty() && !ranges.contains(++number)) {
+            continue;
+        }
         if (!firstPage && !printer.newPage()) {
             painter.end();
             return false;
@@ -93,13 +101,18 @@ bool drawReport(QPrinter& printer, const QString& report, const QFont& reportFon
     return painter.end();
 }
 
-}  // namespace
+QString printedReport() {
+    const WorkWindowState& work = programState().work;
+    return work.reportTexts[2].isEmpty() ? work.reportTexts[1] : work.reportTexts[2];
+}
+
+QFont printFont() {
+    return reportFont(programState().dialogs.dialogAnchor == 2 ? 10 : 11);
+}
 
 void PrintReport(QWidget* workWindow) {
-    const ProgramState& state = programState();
-    const QString report =
-        state.work.reportTexts[2].isEmpty() ? state.work.reportTexts[1] : state.work.reportTexts[2];
-    const QFont font = reportFont(state.dialogs.dialogAnchor == 2 ? 10 : 11);
+    const QString report = printedReport();
+    const QFont font = printFont();
     printPages(workWindow,
                [&report, &font](QPrinter& printer) { return drawReport(printer, report, font); });
 }

@@ -10,13 +10,16 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "calc/calculator_csv.h"
 #include "calc/calculator_state.h"
 #include "calc/how_to_use.h"
 #include "state/currency_setting.h"
 #include "state/program_state.h"
 #include "ui/charts/tq_graph.h"
+#include "ui/printing/report_output.h"
 #include "ui/widgets/button_widths.h"
 #include "ui/widgets/report_font.h"
+#include "ui/widgets/report_menu.h"
 #include "ui/widgets/scroll_page.h"
 #include "ui/widgets/window_conventions.h"
 #include "ui/workspace/calculator_frame.h"
@@ -52,6 +55,8 @@ TqInvest::TqInvest(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_results = makeResultsBox(this);
+    attachReportMenu(m_results, this, Message::NoDataToPrintCalculate, reportPrinting(),
+                     [this] { return reportTable(); });
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName("SSTab1");
     // All six captions whole at every size: the window is never narrower than they are.
@@ -162,6 +167,29 @@ void TqInvest::onClearResults() {
 void TqInvest::onAllGraphs() {
     if (chartReady(!m_results->toPlainText().isEmpty(), this)) {
         openChartWindow(this);
+    }
+}
+
+QString TqInvest::reportTable() const {
+    const ProgramState& state = programState();
+    if (state.work.helpShown == HelpShown::Yes) {
+        return QString();
+    }
+    switch (m_tabs->currentIndex()) {
+        case calculatorTabOf<PensionGrowthFrame>():
+            return pensionGrowthCsv(state.work);
+        case calculatorTabOf<InvestedGrowthFrame>():
+            return investedGrowthCsv(state.work, state.chart);
+        case calculatorTabOf<RetiredIncomeFrame>():
+            return retiredIncomeCsv(state.work);
+        case calculatorTabOf<CompoundGainFrame>():
+            return compoundGainCsv(state.work, state.chart);
+        case calculatorTabOf<CapitalRequiredFrame>():
+            return capitalRequiredCsv(state.work);
+        case calculatorTabOf<MortgageTablesFrame>():
+            return mortgageTablesCsv(state.work, state.chart);
+        default:
+            return QString();
     }
 }
 

@@ -24,6 +24,8 @@ private:
     void onHowToUse();
     void onClearResults();
     void onAllGraphs();
+    // The table of the report in Results as CSV; empty for a help text or a report without one.
+    QString reportTable() const;
 
     QTabWidget* m_tabs;
     QPlainTextEdit* m_results;

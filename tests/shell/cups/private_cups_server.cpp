@@ -152,7 +152,7 @@ QString PrivateCupsServer::borderedPpd(int border) {
     return target.fileName();
 }
 
-bool PrivateCupsServer::addDefaultPdfQueue(const QString& queue, int border, const QString& paper) {
+bool PrivateCupsServer::addPdfQueue(const QString& queue, int border, const QString& paper) {
     const QString description =
         border == 0 ? QStringLiteral(FENNIMAR_CUPS_PDF_PPD) : borderedPpd(border);
     if (description.isEmpty()) {
@@ -167,8 +167,26 @@ bool PrivateCupsServer::addDefaultPdfQueue(const QString& queue, int border, con
                                        "-o", "Label-default=2",
                                        "-o", "PageSize=" + paper,
                                        "-E"};
-    return runTool(QStringLiteral(FENNIMAR_LPADMIN), queueSettings) &&
+    return runTool(QStringLiteral(FENNIMAR_LPADMIN), queueSettings);
+}
+
+bool PrivateCupsServer::addDefaultPdfQueue(const QString& queue, int border, const QString& paper) {
+    return addPdfQueue(queue, border, paper) &&
            runTool(QStringLiteral(FENNIMAR_LPADMIN), {"-d", queue});
+}
+
+bool PrivateCupsServer::waitForCompletedJob(const QString& queue, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    QString jobs;
+    do {
+        if (runTool(QStringLiteral(FENNIMAR_LPSTAT), {"-W", "completed", "-o", queue}, &jobs) &&
+            !jobs.trimmed().isEmpty()) {
+            return true;
+        }
+        QThread::msleep(200);
+    } while (!deadline.hasExpired());
+    m_error = "no job completed on " + queue + '\n' + errorLog();
+    return false;
 }
 
 bool PrivateCupsServer::removeQueue(const QString& queue) {

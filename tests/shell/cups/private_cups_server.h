@@ -21,6 +21,10 @@ public:
     // queue's description, such as "Letter"); with a `border` (in points) on every side of every
     // paper size that it cannot print on, as most printers have.
     bool addDefaultPdfQueue(const QString& queue, int border = 0, const QString& paper = "A4");
+    // The same queue beside the default one.
+    bool addPdfQueue(const QString& queue, int border = 0, const QString& paper = "A4");
+    // Whether `queue` has finished a job, waiting for one up to `timeoutMs`.
+    bool waitForCompletedJob(const QString& queue, int timeoutMs);
     bool removeQueue(const QString& queue);
     bool stopQueue(const QString& queue);
     // Leaves the queue enabled but refusing new jobs.

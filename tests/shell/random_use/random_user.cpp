@@ -124,6 +124,11 @@ const Key Keys[] = {
     {Qt::Key_Tab, Qt::ControlModifier, "Ctrl+Tab"},
     {Qt::Key_PageDown, Qt::ControlModifier, "Ctrl+PageDown"},
     {Qt::Key_Down, Qt::AltModifier, "Alt+Down"},
+
+    {Qt::Key_P, Qt::ControlModifier, "Ctrl+P"},
+    {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+S"},
+    {Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+T"},
+    {Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+E"},
 };
 
 }  // namespace
