@@ -87,8 +87,13 @@ void TestTradeImportWindow::cleanup() {
 
 void TestTradeImportWindow::cancelFromRecordsMenuStoresNothing() {
     Preview shown;
+    QStringList keyRound;
     DialogScript script({typeFileName(tradesFile()), [&](QWidget* dialog) {
                              shown = Preview::of(dialog);
+                             dialog->activateWindow();
+                             if (QTest::qWaitForWindowActive(dialog)) {
+                                 keyRound = tabRound();
+                             }
                              QTest::mouseClick(control<QPushButton>(dialog, "ImportCancel"),
                                                Qt::LeftButton);
                          }});
@@ -116,6 +121,13 @@ void TestTradeImportWindow::cancelFromRecordsMenuStoresNothing() {
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
 
     QCOMPARE(offered, QString::fromUtf8("Import trades from CSV…"));
+    // Every control by keys, in the order of the dialog, from the first list it starts in.
+    QCOMPARE(keyRound,
+             (QStringList{"ImportSeparator", "ImportHeaderRow", "ImportDateOrder", "ImportDecimal",
+                          "ImportColumn_0", "ImportColumn_1", "ImportColumn_2", "ImportColumn_3",
+                          "ImportColumn_4", "ImportColumn_5", "ImportColumn_6", "ImportTypeWord_0",
+                          "ImportTypeWord_1", "ImportTypeWord_2", "ImportLines", "ImportConfirm",
+                          "ImportCancel"}));
     QCOMPARE(shown.outcomes,
              (QStringList{"2 Refused: the type \"Purchase\" stands for none of the six types",
                           "3 " + SoldRefusal, "4 Stores, in a new fund"}));

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -19,12 +20,10 @@
 namespace {
 
 const QString HelpText = QStringLiteral(
-    "Each line of the file becomes one record, checked as a record typed on this page is. The "
-    "columns are found by the words of the first line; set each list below to the column that "
-    "holds it if they are wrong, and say how the file writes dates and decimals. Give every word "
-    "of the type column its transaction type. Lines marked Refused are left out; funds the "
-    "database does not have yet are added. Nothing is stored until Import, and nothing is saved "
-    "until you save the database.");
+    "Each line of the file becomes one record, checked as a typed record is. Correct below how "
+    "the file is written, which column holds what, and the type each word of the type column "
+    "stands for. Refused lines are left out; new funds are added. Import stores the good lines; "
+    "the database is saved only when you save it.");
 
 const std::pair<QString, QChar> Separators[] = {{QStringLiteral("Comma"), u','},
                                                 {QStringLiteral("Semicolon"), u';'},
@@ -38,9 +37,15 @@ const std::pair<QString, QChar> Decimals[] = {{QStringLiteral("Period"), u'.'},
 const QString NoColumn = QStringLiteral("(none)");
 const QString NoType = QStringLiteral("(refuse the line)");
 
-QComboBox* makeList(const QString& name, QWidget* parent) {
+// A list as wide as `characters`, however long its items: the dialog must fit a small screen,
+// and the open list shows them whole.
+QComboBox* makeList(const QString& name, QWidget* parent, int characters = 0) {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
+    if (characters > 0) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(characters);
+    }
     return list;
 }
 
@@ -80,12 +85,16 @@ TradeImportDialog::TradeImportDialog(const QString& fileName, const QString& tex
     auto* help = new QLabel(HelpText, this);
     help->setObjectName("ImportHelp");
     help->setWordWrap(true);
+    // Built in Tab order: how the file is written, the columns, the lines, the buttons.
+    QWidget* dialectRow = buildDialectRow();
+    QWidget* columnRow = buildColumnRow();
 
     m_lines = new QTableWidget(this);
     m_lines->setObjectName("ImportLines");
     m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lines->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lines->setTabKeyNavigation(false);
+    m_lines->setWordWrap(false);
     m_lines->verticalHeader()->hide();
     m_lines->setColumnCount(9);
     m_lines->setHorizontalHeaderLabels(
@@ -103,6 +112,10 @@ TradeImportDialog::TradeImportDialog(const QString& fileName, const QString& tex
     m_confirm->setObjectName("ImportConfirm");
     auto* cancel = new QPushButton("Cancel", this);
     cancel->setObjectName("ImportCancel");
+    // Enter presses the focused button only: pressed in a list it must not import.
+    for (QPushButton* button : {m_confirm, cancel}) {
+        button->setAutoDefault(false);
+    }
     connect(m_confirm, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
@@ -112,8 +125,8 @@ TradeImportDialog::TradeImportDialog(const QString& fileName, const QString& tex
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(help);
-    layout->addWidget(buildDialectRow());
-    layout->addWidget(buildColumnRow());
+    layout->addWidget(dialectRow);
+    layout->addWidget(columnRow);
     layout->addWidget(m_lines, 1);
     layout->addWidget(m_summary);
     layout->addWidget(m_newFunds);
@@ -183,10 +196,10 @@ QWidget* TradeImportDialog::buildColumnRow() {
     auto* grid = new QGridLayout(columns);
     for (const TradeColumn column : TradeColumns) {
         const int i = int(m_columns.size());
-        QComboBox* list = makeList("ImportColumn_" + QString::number(i), columns);
+        QComboBox* list = makeList("ImportColumn_" + QString::number(i), columns, 12);
         m_columns.append(list);
-        grid->addWidget(captionFor(list, captionOf(column), columns), i / 4 * 2, i % 4);
-        grid->addWidget(list, i / 4 * 2 + 1, i % 4);
+        grid->addWidget(captionFor(list, captionOf(column), columns), i / 2, i % 2 * 2);
+        grid->addWidget(list, i / 2, i % 2 * 2 + 1);
         connect(list, &QComboBox::activated, this, [this, column](int chosen) {
             m_settings.columns[column] = chosen - 1;
             if (column == TradeColumn::Type) {
@@ -195,17 +208,21 @@ QWidget* TradeImportDialog::buildColumnRow() {
             replan();
         });
     }
-    layout->addWidget(columns, 3);
+    layout->addWidget(columns, 1);
 
     auto* types = new QGroupBox("Type words", row);
-    auto* scroll = new QScrollArea(types);
+    m_typeWordScroll = new QScrollArea(types);
+    auto* scroll = m_typeWordScroll;
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Its lists take the focus, and it scrolls to the one that has it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     m_typeWordArea = new QWidget(scroll);
     m_typeWordGrid = new QGridLayout(m_typeWordArea);
     scroll->setWidget(m_typeWordArea);
     (new QVBoxLayout(types))->addWidget(scroll);
-    layout->addWidget(types, 2);
+    layout->addWidget(types);
     return row;
 }
 
@@ -257,9 +274,10 @@ void TradeImportDialog::fillTypeWords() {
             m_typeWords << word;
         }
     }
+    QWidget* previous = m_columns.constLast();
     for (int i = 0; i < int(m_typeWords.size()); ++i) {
         const QString word = m_typeWords[i];
-        QComboBox* list = makeList("ImportTypeWord_" + QString::number(i), m_typeWordArea);
+        QComboBox* list = makeList("ImportTypeWord_" + QString::number(i), m_typeWordArea, 13);
         list->addItem(NoType);
         for (const TransactionType type : TransactionTypesInListOrder) {
             list->addItem(displayNameOf(type));
@@ -268,13 +286,19 @@ void TradeImportDialog::fillTypeWords() {
         list->setCurrentIndex(type ? int(*type) + 1 : 0);
         m_typeWordGrid->addWidget(captionFor(list, word, m_typeWordArea), i, 0);
         m_typeWordGrid->addWidget(list, i, 1);
+        QWidget::setTabOrder(previous, list);
+        previous = list;
         connect(list, &QComboBox::activated, this, [this, word](int chosen) {
             m_settings.typeWords.set(
                 word, chosen == 0 ? std::nullopt : std::optional(TransactionType(chosen - 1)));
             replan();
         });
     }
+    QWidget::setTabOrder(previous, m_lines);
     m_typeWordGrid->setRowStretch(int(m_typeWords.size()), 1);
+    // The words and their lists side by side in full; many words scroll.
+    m_typeWordScroll->setMinimumWidth(m_typeWordArea->sizeHint().width() +
+                                      m_typeWordScroll->verticalScrollBar()->sizeHint().width());
 }
 
 void TradeImportDialog::replan() {
@@ -333,6 +357,7 @@ void TradeImportDialog::showLines() {
                 ++column;
             }
             cell(row, 8, "Refused: " + line.refusal);
+            m_lines->item(row, 8)->setToolTip(line.refusal);
         }
     }
     m_lines->resizeColumnsToContents();

@@ -12,6 +12,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 
 // The preview of a trade file's import: how the file is read (separator, header row, date order,
@@ -50,6 +51,7 @@ private:
     QList<QComboBox*> m_columns;
     QGridLayout* m_typeWordGrid;
     QWidget* m_typeWordArea;
+    QScrollArea* m_typeWordScroll;
     QTableWidget* m_lines;
     QLabel* m_summary;
     QLabel* m_newFunds;
