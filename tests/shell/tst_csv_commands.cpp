@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../manager/fund_fixtures.h"
 #include "../packaging/tool_run.h"
 #include "core/safe_file.h"
 #include "funds/tqd_file.h"
@@ -25,7 +26,7 @@ QByteArray bytesOf(const QString& path) {
     return failure.isEmpty() ? bytes : QByteArray();
 }
 
-// 18 funds and 600 records of every type, some on the same day, names that need quoting.
+// 18 funds and 600 records of every type, three a day, names that need quoting.
 FundDatabase capacityDatabase() {
     FundDatabase database;
     for (int fund = 1; fund <= FundDatabase::MaxFunds; ++fund) {
@@ -33,36 +34,17 @@ FundDatabase capacityDatabase() {
     }
     for (int i = 0; i < FundDatabase::MaxRecords; ++i) {
         const auto type = TransactionTypesInListOrder.at(std::size_t(i % 6));
-        const Money price = Money::fromRaw(10000 + 37 * i);
-        const Money shares = Money::fromRaw(5 + 1234 * i);
-        const Money fees = Money::fromRaw(i % 3 == 0 ? 0 : 99 * i);
-        const Money dividend = Money::fromRaw(2500 + i);
-        Money p, s, f, d;
-        switch (type) {
-            case TransactionType::Bought:
-            case TransactionType::Sold:
-                p = price, s = shares, f = fees;
-                break;
-            case TransactionType::CashDividend:
-                d = dividend;
-                break;
-            case TransactionType::DividendShares:
-            case TransactionType::UnitFee:
-                p = price, s = shares;
-                break;
-            case TransactionType::FeeCash:
-                f = fees + Money::fromRaw(1);
-                break;
-        }
-        const StoredAmounts stored = storedAmountsOf(type, p, s, f, d);
-        database.addRecord({.fundNumber = std::int16_t(i % 18 + 1),
-                            .sharePrice = p,
-                            .shares = stored.shares,
-                            .fees = f,
-                            .cashDividend = d,
-                            .bookValue = stored.bookValue,
-                            .type = type,
-                            .tradeDate = QDate(2001, 1, 1).addDays(i / 3)});
+        const bool cashOnly =
+            type == TransactionType::CashDividend || type == TransactionType::FeeCash;
+        const bool feesAllowed = type == TransactionType::Bought || type == TransactionType::Sold;
+        const double price = cashOnly ? 0 : 1 + 0.0037 * i;
+        const double shares = cashOnly ? 0 : 0.0005 + 0.1234 * i;
+        const double fees = type == TransactionType::FeeCash ? 0.01 + 0.0099 * i
+                            : feesAllowed && i % 4 != 0      ? 0.0099 * i
+                                                             : 0;
+        const double dividend = type == TransactionType::CashDividend ? 0.25 + 0.0001 * i : 0;
+        database.addRecord(enteredRecord(i % 18 + 1, type, QDate(2001, 1, 1).addDays(i / 3), price,
+                                         shares, fees, dividend));
     }
     return database;
 }
