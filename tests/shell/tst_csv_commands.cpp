@@ -60,6 +60,8 @@ private Q_SLOTS:
     void importsBrokerFile();
     void refusedLineLeavesDatabaseUntouched_data();
     void refusedLineLeavesDatabaseUntouched();
+    void refusesArgumentsItDoesNotTake_data();
+    void refusesArgumentsItDoesNotTake();
 
 private:
     QString path(const QString& name) const { return m_folder.filePath(name); }
@@ -151,6 +153,35 @@ void TestCsvCommands::refusedLineLeavesDatabaseUntouched() {
     FundDatabase read;
     QVERIFY(readTqdFile(database, read));
     QCOMPARE(int(read.recordCount()), (databaseExists ? 18 : 0) + 2);
+}
+
+void TestCsvCommands::refusesArgumentsItDoesNotTake_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("import without a database")
+        << QStringList{"--import-csv", "t.csv"}
+        << "Fennimar: --import-csv needs the database file to import into.\n";
+    QTest::newRow("both commands") << QStringList{"--import-csv", "t.csv", "--export-csv", "F.TQD"}
+                                   << "Fennimar: --import-csv and --export-csv cannot be given "
+                                      "together.\n";
+    QTest::newRow("skipping without importing")
+        << QStringList{"--export-csv", "F.TQD", "--skip-bad"}
+        << "Fennimar: --skip-bad goes with --import-csv.\n";
+    QTest::newRow("export with a second database")
+        << QStringList{"--export-csv", "F.TQD", "G.TQD"}
+        << "Fennimar: --export-csv takes the database file as its value only.\n";
+    QTest::newRow("export of no database")
+        << QStringList{"--export-csv", "/no such folder/F.TQD"}
+        << "fennimar: /no such folder/F.TQD cannot be read as a database file: ";
+}
+
+void TestCsvCommands::refusesArgumentsItDoesNotTake() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const ToolRun run = fennimar(arguments);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.errors.startsWith(error), qPrintable(run.errors));
+    QCOMPARE(run.output, QString());
 }
 
 QTEST_APPLESS_MAIN(TestCsvCommands)
