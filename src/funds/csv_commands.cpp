@@ -5,16 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/safe_file.h"
 #include "funds/csv_reader.h"
 #include "funds/tqd_file.h"
 #include "funds/trade_export.h"
 #include "funds/trade_import.h"
 
 namespace {
-
-// Larger than any trade file of 600 lines could honestly be.
-constexpr qint64 MaxTradesFileBytes = 64 * 1024 * 1024;
 
 void tell(std::FILE* stream, const QString& text) {
     std::fputs((text + u'\n').toUtf8().constData(), stream);
@@ -50,9 +46,8 @@ QString saveFailureText(const TqdSaveResult& saved) {
 }  // namespace
 
 int importTradesCommand(const QString& tradesPath, const QString& databasePath, bool skipBad) {
-    QByteArray bytes;
-    if (const QString failure = readRegularFile(tradesPath, MaxTradesFileBytes, bytes);
-        !failure.isEmpty()) {
+    QString text;
+    if (const QString failure = readCsvFile(tradesPath, text); !failure.isEmpty()) {
         tell(stderr,
              QStringLiteral("fennimar: cannot read %1: %2").arg(shown(tradesPath), failure));
         return EXIT_FAILURE;
@@ -62,7 +57,6 @@ int importTradesCommand(const QString& tradesPath, const QString& databasePath, 
         return EXIT_FAILURE;
     }
 
-    const QString text = decodeCsvBytes(bytes);
     const TradeImport import = planTradeImport(database, text, recogniseTradeSettings(text));
     const QString tradesName = QFileInfo(tradesPath).fileName();
     int refused = 0;

@@ -3,7 +3,13 @@
 #include <QStringDecoder>
 #include <algorithm>
 
+#include "core/safe_file.h"
 #include "funds/cp1252.h"
+
+namespace {
+// Far more than a file of 600 trades holds.
+constexpr qint64 MaxCsvFileBytes = 64 * 1024 * 1024;
+}  // namespace
 
 QString decodeCsvBytes(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -15,6 +21,15 @@ QString decodeCsvBytes(const QByteArray& bytes) {
         text.remove(0, 1);
     }
     return text;
+}
+
+QString readCsvFile(const QString& path, QString& text) {
+    QByteArray bytes;
+    const QString failure = readRegularFile(path, MaxCsvFileBytes, bytes);
+    if (failure.isEmpty()) {
+        text = decodeCsvBytes(bytes);
+    }
+    return failure;
 }
 
 QList<CsvRow> readCsvRows(const QString& text, QChar separator) {

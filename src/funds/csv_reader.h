@@ -15,6 +15,10 @@ struct CsvRow {
 // as code page 1252, as spreadsheets on this kind of system often write it.
 QString decodeCsvBytes(const QByteArray& bytes);
 
+// Reads the file at `path` into `text` as decodeCsvBytes does. Returns why it failed (not a
+// regular file, larger than any file of 600 trades, unreadable), or an empty text.
+[[nodiscard]] QString readCsvFile(const QString& path, QString& text);
+
 // Splits the text into records by RFC 4180: fields joined by `separator`, a record ended by CR LF,
 // LF or CR; a field in double quotes may hold the separator, line ends and doubled quotes. Lines
 // that hold nothing are left out.

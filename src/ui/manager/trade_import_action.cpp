@@ -10,16 +10,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
-#include "core/safe_file.h"
 #include "funds/csv_reader.h"
 #include "funds/fund_database.h"
 #include "ui/manager/trade_import_dialog.h"
 #include "ui/widgets/busy_pointer.h"
 
 namespace {
-
-// Far more than a file of 600 trades holds.
-constexpr qint64 MaxTradesFileBytes = 64 * 1024 * 1024;
 
 QString chooseTradesFile(QWidget* window) {
     // The folder of the last file imported, while it is there.
@@ -47,12 +43,10 @@ void importTrades(QWidget* window, const std::function<void()>& imported) {
     if (path.isEmpty()) {
         return;
     }
-    QByteArray bytes;
     QString text;
     {
         BusyPointer busy;
-        if (const QString failure = readRegularFile(path, MaxTradesFileBytes, bytes);
-            !failure.isEmpty()) {
+        if (const QString failure = readCsvFile(path, text); !failure.isEmpty()) {
             QMessageBox box(
                 QMessageBox::Warning, "Import trades from CSV",
                 QStringLiteral("Cannot read %1: %2.").arg(QDir::toNativeSeparators(path), failure),
@@ -61,7 +55,6 @@ void importTrades(QWidget* window, const std::function<void()>& imported) {
             box.exec();
             return;
         }
-        text = decodeCsvBytes(bytes);
     }
     FundDatabase& database = fundDatabase();
     TradeImportDialog preview(QFileInfo(path).fileName(), text, database, window);
