@@ -284,7 +284,9 @@ void TradeImportDialog::fillTypeWords() {
         }
         const std::optional<TransactionType> type = m_settings.typeWords.typeOf(word);
         list->setCurrentIndex(type ? int(*type) + 1 : 0);
-        m_typeWordGrid->addWidget(captionFor(list, word, m_typeWordArea), i, 0);
+        // The word as the file writes it: an ampersand in it is no shortcut.
+        const QString caption = QString(word).replace(u'&', QStringLiteral("&&"));
+        m_typeWordGrid->addWidget(captionFor(list, caption, m_typeWordArea), i, 0);
         m_typeWordGrid->addWidget(list, i, 1);
         QWidget::setTabOrder(previous, list);
         previous = list;
