@@ -51,6 +51,21 @@ struct Preview {
     }
 };
 
+// Puts the file's path into the open dialog's name box and presses Enter there. Typed key by
+// key, a whole path lets the name's completion pop up over the dialog and take the keys.
+DialogScript::Step chooseFile(const QString& path) {
+    return [path](QWidget* dialog) {
+        dialog->activateWindow();
+        if (!QTest::qWaitForWindowActive(dialog)) {
+            qFatal("file dialog not active");
+        }
+        auto* name = control<QLineEdit>(dialog, "fileNameEdit");
+        name->setFocus();
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+    };
+}
+
 void pressKey(QWidget* widget, Qt::Key key) {
     widget->setFocus();
     QTest::keyClick(widget, key);
@@ -88,7 +103,7 @@ void TestTradeImportWindow::cleanup() {
 void TestTradeImportWindow::cancelFromRecordsMenuStoresNothing() {
     Preview shown;
     QStringList keyRound;
-    DialogScript script({typeFileName(tradesFile()), [&](QWidget* dialog) {
+    DialogScript script({chooseFile(tradesFile()), [&](QWidget* dialog) {
                              shown = Preview::of(dialog);
                              dialog->activateWindow();
                              if (QTest::qWaitForWindowActive(dialog)) {
@@ -143,7 +158,7 @@ void TestTradeImportWindow::cancelFromRecordsMenuStoresNothing() {
 void TestTradeImportWindow::confirmStoresGoodLinesAfterMappingByHand() {
     Preview shown;
     QString firstCells;
-    DialogScript script({typeFileName(tradesFile()), [&](QWidget* dialog) {
+    DialogScript script({chooseFile(tradesFile()), [&](QWidget* dialog) {
                              // Purchase is a purchase, and the costs are the fees.
                              pressKey(control<QComboBox>(dialog, "ImportTypeWord_0"), Qt::Key_Down);
                              pressKey(control<QComboBox>(dialog, "ImportColumn_5"), Qt::Key_End);
