@@ -4,6 +4,7 @@
 
 #include "core/command_line.h"
 #include "core/memory_limits.h"
+#include "funds/csv_commands.h"
 #include "ui/start/desktop_identity.h"
 #include "ui/start/fennimar_application.h"
 #include "ui/start/tq_start.h"
@@ -27,6 +28,26 @@ int runWindows(int argc, char** argv) {
     return application.exec();
 }
 
+// The commands that need no windows: the two CSV commands, --help and --version.
+int runWithoutWindows(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    const CommandLine commandLine = readCommandLine(QCoreApplication::arguments());
+    switch (commandLine.command) {
+        case FileCommand::ImportCsv:
+            return importTradesCommand(commandLine.tradesFile, commandLine.databaseFile,
+                                       commandLine.skipBad);
+        case FileCommand::ExportCsv:
+            return exportTradesCommand(commandLine.databaseFile);
+        case FileCommand::None:
+            break;
+    }
+    std::fputs(
+        "fennimar: no display to show windows on (neither DISPLAY nor WAYLAND_DISPLAY "
+        "is set)\n",
+        stderr);
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,15 +61,8 @@ int main(int argc, char** argv) {
     nameProgram();
     QCoreApplication::setApplicationVersion(FENNIMAR_VERSION);
 
-    if (!displayAvailable(argc, argv)) {
-        // --help and --version answer all the same; anything else needs windows.
-        const QCoreApplication application(argc, argv);
-        readCommandLine(QCoreApplication::arguments());
-        std::fputs(
-            "fennimar: no display to show windows on (neither DISPLAY nor WAYLAND_DISPLAY "
-            "is set)\n",
-            stderr);
-        return EXIT_FAILURE;
+    if (asksForFileCommand(argc, argv) || !displayAvailable(argc, argv)) {
+        return runWithoutWindows(argc, argv);
     }
     if (!roomToStart() || !startPaintThreads()) {
         return refuseToStart();

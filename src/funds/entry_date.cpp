@@ -22,6 +22,18 @@ std::array<Part, 3> localeOrder(const QLocale& locale) {
     return {positions[0].second, positions[1].second, positions[2].second};
 }
 
+std::array<Part, 3> partsOf(DateOrder order) {
+    switch (order) {
+        case DateOrder::DayMonthYear:
+            return {Part::Day, Part::Month, Part::Year};
+        case DateOrder::MonthDayYear:
+            return {Part::Month, Part::Day, Part::Year};
+        case DateOrder::YearMonthDay:
+            break;
+    }
+    return {Part::Year, Part::Month, Part::Day};
+}
+
 bool isDigits(const QString& text) {
     return !text.isEmpty() &&
            std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -54,9 +66,7 @@ QString withAsciiDigits(const QString& text) {
     return ascii;
 }
 
-}  // namespace
-
-QDate readEntryDate(const QString& text, const QLocale& locale) {
+QDate readDate(const QString& text, const std::array<Part, 3>& order) {
     // Some locales end their short form with a period; a trailing separator is not a fourth part.
     static const QRegularExpression edges(QStringLiteral("^\\s+|[\\s/.\\-]+$"));
     static const QRegularExpression separator(QStringLiteral("\\s*[/.\\-]\\s*|\\s+"));
@@ -73,7 +83,6 @@ QDate readEntryDate(const QString& text, const QLocale& locale) {
         return QDate(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
     }
     int day = 0, month = 0, year = 0;
-    const auto order = localeOrder(locale);
     for (int i = 0; i < 3; ++i) {
         if (order[i] != Part::Year && parts[i].size() > 2) {
             return QDate();
@@ -92,4 +101,22 @@ QDate readEntryDate(const QString& text, const QLocale& locale) {
     }
     // QDate takes year 0 as invalid, which also covers a refused year length.
     return QDate(year, month, day);
+}
+
+}  // namespace
+
+QDate readEntryDate(const QString& text, const QLocale& locale) {
+    return readDate(text, localeOrder(locale));
+}
+
+DateOrder dateOrderOf(const QLocale& locale) {
+    const std::array<Part, 3> order = localeOrder(locale);
+    if (order[0] == Part::Year) {
+        return DateOrder::YearMonthDay;
+    }
+    return order[0] == Part::Day ? DateOrder::DayMonthYear : DateOrder::MonthDayYear;
+}
+
+QDate readEntryDate(const QString& text, DateOrder order) {
+    return readDate(text, partsOf(order));
 }

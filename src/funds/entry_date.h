@@ -10,3 +10,12 @@
 // script count (some locales write their own). Anything else, an empty text included, gives an
 // invalid date.
 QDate readEntryDate(const QString& text, const QLocale& locale = QLocale());
+
+// The order of day, month and year in a date written without a four-digit year first.
+enum class DateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
+
+// The order of the locale's short date form.
+DateOrder dateOrderOf(const QLocale& locale);
+
+// The same reading with the parts in `order` instead of the locale's.
+QDate readEntryDate(const QString& text, DateOrder order);

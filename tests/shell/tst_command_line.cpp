@@ -59,6 +59,8 @@ private Q_SLOTS:
     void initTestCase();
     void databaseFileArgument_data();
     void databaseFileArgument();
+    void fileCommands_data();
+    void fileCommands();
     void display_data();
     void display();
     void programFolderFindsTheSample_data();
@@ -94,6 +96,51 @@ void TestCommandLine::databaseFileArgument() {
     const CommandLine commandLine = readCommandLine(arguments);
     QDir::setCurrent(before);
     QCOMPARE(commandLine.databaseFile, databaseFile);
+}
+
+void TestCommandLine::fileCommands_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("tradesFile");
+    QTest::addColumn<QString>("databaseFile");
+    QTest::addColumn<bool>("skipBad");
+    const QString temp = QDir::tempPath();
+    const int import = int(FileCommand::ImportCsv);
+    QTest::newRow("import") << QStringList{"fennimar", "--import-csv", "t.csv", "F.TQD"} << import
+                            << temp + "/t.csv" << temp + "/F.TQD" << false;
+    QTest::newRow("import, database first, skipping bad lines")
+        << QStringList{"fennimar", "F.TQD", "--skip-bad", "--import-csv=t.csv"} << import
+        << temp + "/t.csv" << temp + "/F.TQD" << true;
+    QTest::newRow("export") << QStringList{"fennimar", "--export-csv", "/data/F.TQD"}
+                            << int(FileCommand::ExportCsv) << QString() << "/data/F.TQD" << false;
+    QTest::newRow("none") << QStringList{"fennimar", "F.TQD"} << int(FileCommand::None) << QString()
+                          << temp + "/F.TQD" << false;
+}
+
+void TestCommandLine::fileCommands() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, command);
+    QFETCH(QString, tradesFile);
+    QFETCH(QString, databaseFile);
+    QFETCH(bool, skipBad);
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
+    const CommandLine commandLine = readCommandLine(arguments);
+    QDir::setCurrent(before);
+    QCOMPARE(int(commandLine.command), command);
+    QCOMPARE(commandLine.tradesFile, tradesFile);
+    QCOMPARE(commandLine.databaseFile, databaseFile);
+    QCOMPARE(commandLine.skipBad, skipBad);
+
+    std::vector<QByteArray> bytes;
+    std::vector<char*> argv;
+    for (const QString& argument : arguments) {
+        bytes.push_back(argument.toLocal8Bit());
+    }
+    for (QByteArray& argument : bytes) {
+        argv.push_back(argument.data());
+    }
+    QCOMPARE(asksForFileCommand(int(argv.size()), argv.data()), command != int(FileCommand::None));
 }
 
 void TestCommandLine::display_data() {

@@ -17,6 +17,7 @@
 #include "state/program_state.h"
 #include "ui/manager/file_directory.h"
 #include "ui/manager/fund_cur_val_input.h"
+#include "ui/manager/trade_import_dialog.h"
 #include "ui/start/tq_start.h"
 #include "ui/widgets/currency_symbol_dialog.h"
 #include "ui/widgets/dialogs.h"
@@ -144,6 +145,7 @@ void TestWindowSizes::dialogFits_data() {
         {"open file", ""},
         {"save file", ""},
         {"chart", ""},
+        {"trade import", "ImportHelp"},
     };
     for (const auto& [dialog, prompt] : dialogs) {
         QTest::newRow(dialog) << dialog << prompt;
@@ -189,6 +191,15 @@ void TestWindowSizes::dialogFits() {
         programState().manager.fileDialogMode =
             dialog == "open file" ? FileDialogMode::Open : FileDialogMode::Save;
         FileDirectory(work, QDir::tempPath());
+    } else if (dialog == "trade import") {
+        const QString trades =
+            "Trade date;Security name;Action;Quantity;Price per share;Commission;Amount\n"
+            "15.01.2024;A fund with a long name to show;Buy;120;23,45;9,90;0\n"
+            "28.03.2024;A fund with a long name to show;Dividend;0;0;0;54,00\n"
+            "15.04.2024;Another fund;Sell;0;25,10;9,90;0\n"
+            "30.06.2024;Another fund;Reinvest;12,5;10,10;0;0\n";
+        TradeImportDialog(QStringLiteral("broker statement 2024.csv"), trades, fundDatabase(), work)
+            .exec();
     } else {
         driver.click("IGCalculate");
         driver.click("AllGraphs");

@@ -1,6 +1,7 @@
 #include "ui/manager/tq_management.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@
 #include "ui/manager/display_page.h"
 #include "ui/manager/entry_page.h"
 #include "ui/manager/file_directory.h"
+#include "ui/manager/trade_import_action.h"
 #include "ui/widgets/busy_pointer.h"
 #include "ui/widgets/dialogs.h"
 #include "ui/widgets/out_of_memory.h"
@@ -82,6 +84,14 @@ TqManagement::TqManagement(QWidget* parent)
     setTabOrderOf(m_entry->tabOrder() + m_display->tabOrder() + m_currentValue->tabOrder() +
                   QList<QWidget*>{m_tabs->tabBar()});
     connect(m_tabs, &QTabWidget::currentChanged, this, &TqManagement::ChangesSSTab2);
+    // Imported trades are shown as after a change of tab.
+    addTradeImport(this, m_entry->findChild<QComboBox*>("EFunds"), m_entry->results(), [this] {
+        if (m_tabs->currentIndex() == EntryTab) {
+            ChangesSSTab2();
+        } else {
+            m_tabs->setCurrentIndex(EntryTab);
+        }
+    });
     installWindowConventions();
     m_tabs->setCurrentIndex(EntryTab);
 }
