@@ -10,9 +10,9 @@
 #include <QUrl>
 
 #include "../support/dialog_steps.h"
+#include "../support/fund_fixtures.h"
 #include "../support/manager_driver.h"
 #include "../support/scratch_home.h"
-#include "../support/fund_fixtures.h"
 #include "funds/database_backups.h"
 #include "funds/database_lock.h"
 #include "funds/tqd_file.h"
@@ -120,7 +120,6 @@ private Q_SLOTS:
 
 private:
     // Opens `fileName` of the scratch folder through the Open file tab and its dialog.
-    void openThroughDialog(const QString& fileName);
     // Saves under the name the dialog proposes, which names a file there already.
     DialogScript::Step replaceProposedFile();
     // Saves so, answering the one question the save asks by `answer`, which gives `question`.
@@ -142,13 +141,6 @@ void TestDatabaseSafety::init() {
 void TestDatabaseSafety::cleanup() {
     m_driver.reset();
     m_home.reset();
-}
-
-void TestDatabaseSafety::openThroughDialog(const QString& fileName) {
-    DialogScript script({typeFileName(fileName)});
-    m_driver->clickTab(0);
-    QCOMPARE(script.seen, QStringList{"CMDialog1"});
-    QCOMPARE(script.messages, QList<int>());
 }
 
 DialogScript::Step TestDatabaseSafety::replaceProposedFile() {
@@ -174,7 +166,7 @@ void TestDatabaseSafety::saveAnswering(const QString& answer, QString& question)
 }
 
 void TestDatabaseSafety::saveKeepsTheReplacedFile() {
-    openThroughDialog("Savings.TQD");
+    m_driver->openThroughDialog("Savings.TQD");
     QList<QByteArray> replaced;
     for (int save = 1; save <= BackupsKept + 2; ++save) {
         replaced << contentOf(m_database);
@@ -205,7 +197,7 @@ void TestDatabaseSafety::failedBackupAsks() {
     QFETCH(QString, answer);
     QFETCH(bool, replaced);
     const bool saved = replaced;
-    openThroughDialog("Savings.TQD");
+    m_driver->openThroughDialog("Savings.TQD");
     // The user's data folder is a file: no backup can be made there.
     const QString data = qEnvironmentVariable("XDG_DATA_HOME");
     QVERIFY(QDir().mkpath(QFileInfo(data).absolutePath()));
@@ -225,7 +217,7 @@ void TestDatabaseSafety::failedBackupAsks() {
 }
 
 void TestDatabaseSafety::backupOpensFromTheOpenDialog() {
-    openThroughDialog("Savings.TQD");
+    m_driver->openThroughDialog("Savings.TQD");
     QVERIFY(fundDatabase().addRecord(purchase(1, QDate(2010, 1, 1), 99)));
     {
         DialogScript script({replaceProposedFile()});
@@ -274,7 +266,7 @@ void TestDatabaseSafety::openInAnotherCopyIsTold() {
     // A copy killed leaves its lock behind; it blocks nothing and is not told of.
     other.kill();
     QVERIFY(QFileInfo::exists(lock));
-    openThroughDialog("Savings.TQD");
+    m_driver->openThroughDialog("Savings.TQD");
     QCOMPARE(lockHolder(lock), QCoreApplication::applicationPid());
     // Leaving the manager lets go of the file.
     m_driver->close();
@@ -288,7 +280,7 @@ void TestDatabaseSafety::saveOverAChangedFileAsks_data() {
 void TestDatabaseSafety::saveOverAChangedFileAsks() {
     QFETCH(QString, answer);
     QFETCH(bool, replaced);
-    openThroughDialog("Savings.TQD");
+    m_driver->openThroughDialog("Savings.TQD");
     QVERIFY(fundDatabase().addRecord(purchase(1, QDate(2010, 1, 1), 99)));
     // Meanwhile another copy saved its own five records there.
     writeDatabase(m_database, 5);

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "../support/fund_fixtures.h"
 #include "../support/dialog_steps.h"
+#include "../support/fund_fixtures.h"
 #include "../support/manager_driver.h"
 #include "../support/scratch_home.h"
 #include "funds/tqd_file.h"
@@ -54,7 +54,6 @@ private Q_SLOTS:
     void openDialogOpensOne();
 
 private:
-    void openThroughDialog(const QString& fileName);
     QString path(const QString& fileName) const { return m_driver->path(fileName); }
 
     // Before the first settings are read: QSettings keeps the folder it found first.
@@ -74,18 +73,11 @@ void TestRecentDatabases::cleanup() {
     m_driver.reset();
 }
 
-void TestRecentDatabases::openThroughDialog(const QString& fileName) {
-    DialogScript script({typeFileName(fileName)});
-    m_driver->clickTab(0);
-    QCOMPARE(script.seen, QStringList{"CMDialog1"});
-    QCOMPARE(script.messages, QList<int>());
-}
-
 void TestRecentDatabases::listFollowsOpensAndSaves() {
     QVERIFY(m_driver->open());
     QCOMPARE(recentDatabases(), QStringList());
-    openThroughDialog("A.TQD");
-    openThroughDialog("B.TQD");
+    m_driver->openThroughDialog("A.TQD");
+    m_driver->openThroughDialog("B.TQD");
     {
         DialogScript script({typeFileName("Saved")});
         m_driver->clickTab(1);
@@ -93,7 +85,7 @@ void TestRecentDatabases::listFollowsOpensAndSaves() {
     }
     QCOMPARE(recentDatabases(), (QStringList{path("Saved.TQD"), path("B.TQD"), path("A.TQD")}));
     // Opened again it comes first, once.
-    openThroughDialog("A.TQD");
+    m_driver->openThroughDialog("A.TQD");
     QCOMPARE(recentDatabases(), (QStringList{path("A.TQD"), path("Saved.TQD"), path("B.TQD")}));
     // A file not there any more drops out.
     QVERIFY(QFile::remove(path("Saved.TQD")));
@@ -112,7 +104,7 @@ void TestRecentDatabases::listFollowsOpensAndSaves() {
     for (int i = 1; i <= RecentDatabasesKept + 2; ++i) {
         const QString name = QStringLiteral("Many%1.TQD").arg(i);
         writeDatabase(path(name), 1);
-        openThroughDialog(name);
+        m_driver->openThroughDialog(name);
     }
     const QStringList recent = recentDatabases();
     QCOMPARE(recent.size(), RecentDatabasesKept);

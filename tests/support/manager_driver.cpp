@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "dialog_script.h"
+#include "dialog_steps.h"
 #include "funds/fund_database.h"
 #include "ui/manager/tq_management.h"
 
@@ -48,4 +50,11 @@ void ManagerDriver::clickTab(int tab) {
 
 void ManagerDriver::click(const QString& name) {
     QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton);
+}
+
+void ManagerDriver::openThroughDialog(const QString& fileName) {
+    DialogScript script({typeFileName(fileName)});
+    clickTab(0);
+    QCOMPARE(script.seen, QStringList{"CMDialog1"});
+    QCOMPARE(script.messages, QList<int>());
 }

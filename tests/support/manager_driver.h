@@ -32,6 +32,8 @@ public:
 
     void clickTab(int tab);
     void click(const QString& name);
+    // Opens the file through the Open file tab's dialog, typing its name; no message may show.
+    void openThroughDialog(const QString& fileName);
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
