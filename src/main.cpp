@@ -28,8 +28,10 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const CommandLine commandLine = readCommandLine(QCoreApplication::arguments());
     TqStart menu;
-    menu.show();
-    if (!commandLine.databaseFile.isEmpty()) {
+    // With a file named the manager is the first window shown; the menu shows once it is left.
+    if (commandLine.databaseFile.isEmpty()) {
+        menu.show();
+    } else {
         menu.openInvestmentManager(commandLine.databaseFile);
     }
     return application.exec();

@@ -38,6 +38,7 @@ enum class Message : std::int16_t {
     NameNotKept = 43,   // the fund name, the character
     SaveFailed = 44,    // the path, the system's reason
     CannotSaveImage = 45,
+    ModuleNotLoaded = 47,  // the part's file, the system's reason
     NoTransactionType = 51,
     ValueBeyondRange = 60,
 };

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
@@ -14,7 +15,7 @@
 #include "../support/dialog_steps.h"
 #include "funds/fund_database.h"
 #include "state/program_state.h"
-#include "ui/charts/tq_graph.h"
+#include "ui/deferred/charts.h"
 
 Q_DECLARE_METATYPE(QList<QList<double>>)
 
@@ -148,7 +149,7 @@ void TestTqGraph::init() {
 TestTqGraph::Opening TestTqGraph::openChart(std::function<void(QDialog*)> whileShown) {
     Opening opening;
     DialogScript script({readChartWindow(opening.chart, std::move(whileShown))});
-    openChartWindow(&m_workWindow);
+    chartsModule(&m_workWindow)->openChartWindow(&m_workWindow);
     opening.seen = script.seen;
     opening.messages = script.messages;
     return opening;

@@ -22,7 +22,7 @@
 #include "cups/private_cups_server.h"
 #include "state/dialog_texts.h"
 #include "state/program_state.h"
-#include "ui/printing/print_report.h"
+#include "ui/deferred/printing.h"
 
 namespace {
 
@@ -322,7 +322,7 @@ void TestPrintReportCups::printsEveryLineInPlace() {
     QVERIFY2(pdfFolder.claim(JobTimeoutMs), "another printing test holds the PDF folder");
     auto unexpectedDialogs = std::make_unique<DialogScript>(QList<DialogScript::Step>{},
                                                             DialogScript::Messages::Scripted);
-    PrintReport(&m_workWindow);
+    printingModule(&m_workWindow)->printReport(&m_workWindow);
     const QStringList unexpected = unexpectedDialogs->seen;
     unexpectedDialogs.reset();
     QCOMPARE(unexpected, QStringList());
@@ -391,7 +391,7 @@ void TestPrintReportCups::reportsUnusablePrinter() {
     });
     QElapsedTimer clock;
     clock.start();
-    PrintReport(&m_workWindow);
+    printingModule(&m_workWindow)->printReport(&m_workWindow);
 
     QVERIFY2(clock.elapsed() < 20000, "giving up on the printer took too long");
     QCOMPARE(m_shownDialog.name, QString("AMsgbox"));
@@ -458,7 +458,7 @@ void TestPrintReportCups::savesPdfInstead() {
     DialogScript script(
         {takeTheOffer, cancel ? pressEscape() : typeFileName(folder.filePath(typed))},
         DialogScript::Messages::Scripted);
-    PrintReport(&m_workWindow);
+    printingModule(&m_workWindow)->printReport(&m_workWindow);
 
     QCOMPARE(messages, QList<int>{int(Message::CannotPrint)});
     QCOMPARE(script.seen, QStringList({"AMsgbox", "PdfFileDialog"}));
@@ -505,7 +505,7 @@ void TestPrintReportCups::unwritablePdfIsTold() {
     };
     DialogScript script({noteMessage, typeFileName(folder.filePath(fileName)), noteMessage},
                         DialogScript::Messages::Scripted);
-    PrintReport(&m_workWindow);
+    printingModule(&m_workWindow)->printReport(&m_workWindow);
 
     QCOMPARE(messages, QList<int>({int(Message::CannotPrint), int(Message::CannotSavePdf)}));
     QVERIFY(script.allStepsTaken());

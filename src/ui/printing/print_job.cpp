@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "core/safe_file.h"
 #include "ui/widgets/busy_pointer.h"
 #include "ui/widgets/dialogs.h"
 
@@ -19,7 +20,8 @@ namespace {
 const QString DocumentName = QStringLiteral("Fennimar report");
 
 // Writes the pages as a PDF file on pages laid out as `printerLayout`.
-bool writePdf(const QString& path, const QPageLayout& printerLayout, const DrawPages& drawPages) {
+bool writePdf(const QString& path, const QPageLayout& printerLayout, const DrawPages& drawPages,
+              bool inColour) {
     // A file that cannot be made would only fail the painter, with a warning on the terminal;
     // the caller tells the user.
     if (!QFile(path).open(QIODevice::WriteOnly)) {
@@ -30,8 +32,24 @@ bool writePdf(const QString& path, const QPageLayout& printerLayout, const DrawP
     pdf.setOutputFileName(path);
     pdf.setDocName(DocumentName);
     pdf.setFontEmbeddingEnabled(true);
+    pdf.setColorMode(inColour ? QPrinter::Color : QPrinter::GrayScale);
     return pdf.setPageLayout(printerLayout) && drawPages(pdf) &&
            pdf.printerState() != QPrinter::Error;
+}
+
+// Saves the pages as the PDF file `path`. Qt's printer writes only to a file of its own, so the
+// pages are drawn in a private folder first and the file chosen is replaced only once they are
+// all there: a failure half-way leaves the earlier file as it was.
+bool savePdf(const QString& path, const QPageLayout& printerLayout, const DrawPages& drawPages,
+             bool inColour) {
+    const QTemporaryDir folder;
+    QFile drawn(folder.filePath("pages.pdf"));
+    if (!folder.isValid() || !writePdf(drawn.fileName(), printerLayout, drawPages, inColour) ||
+        !drawn.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray bytes = drawn.readAll();
+    return drawn.error() == QFileDevice::NoError && replaceFileWith(path, bytes);
 }
 
 // Whether the print server has already given the job up.
@@ -52,13 +70,13 @@ bool failedAtOnce(const QByteArray& queue, int job) {
 // Qt draws the pages into a PDF file as its own print engine would; the job goes to CUPS from
 // here so that its answer is known: a queue that refuses jobs gives no job number.
 bool printOnDefaultPrinter(const QPrinterInfo& printerInfo, const QPageLayout& printerLayout,
-                           const DrawPages& drawPages) {
+                           const DrawPages& drawPages, bool inColour) {
     if (printerInfo.isNull() || printerInfo.state() == QPrinter::Error) {
         return false;
     }
     const QTemporaryDir folder;
     const QString file = folder.filePath("report.pdf");
-    if (!folder.isValid() || !writePdf(file, printerLayout, drawPages)) {
+    if (!folder.isValid() || !writePdf(file, printerLayout, drawPages, inColour)) {
         return false;
     }
     const QByteArray queue = printerInfo.printerName().toLocal8Bit();
@@ -126,14 +144,14 @@ QString askPdfPath(QWidget* workWindow) {
 
 }  // namespace
 
-void printPages(QWidget* workWindow, const DrawPages& drawPages) {
+void printPages(QWidget* workWindow, const DrawPages& drawPages, bool inColour) {
     QPageLayout layout;
     bool printed = false;
     {
         BusyPointer busy;
         const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
         layout = printerLayout(printerInfo);
-        printed = printOnDefaultPrinter(printerInfo, layout, drawPages);
+        printed = printOnDefaultPrinter(printerInfo, layout, drawPages, inColour);
     }
     if (printed || !showMessageWithOffer(Message::CannotPrint, QStringLiteral("Save as &PDF..."),
                                          workWindow)) {
@@ -146,7 +164,7 @@ void printPages(QWidget* workWindow, const DrawPages& drawPages) {
     bool saved = false;
     {
         BusyPointer busy;
-        saved = writePdf(path, layout, drawPages);
+        saved = savePdf(path, layout, drawPages, inColour);
     }
     if (!saved) {
         showMessage(Message::CannotSavePdf, workWindow);

@@ -1,16 +1,10 @@
 #pragma once
 
-#include <functional>
-
-class QPrinter;
-class QWidget;
-
-// Draws a document's pages on the printer it is given, which holds the page size and the
-// printable area of the default printer (or of a PDF page when there is none); may change the
-// margins first. False when drawing fails.
-using DrawPages = std::function<bool(QPrinter&)>;
+#include "ui/deferred/printing.h"
 
 // Prints the pages on the default printer without a printer dialog, and makes sure the print
 // server took the job. When no printer is installed or ready, or the job is refused or fails at
-// once, its message over `workWindow` offers to save the same pages as a PDF file instead.
-void printPages(QWidget* workWindow, const DrawPages& drawPages);
+// once, its message over `workWindow` offers to save the same pages as a PDF file instead. A PDF
+// file replaces an earlier one only once it is complete. `inColour` false prints in shades of
+// grey.
+void printPages(QWidget* workWindow, const DrawPages& drawPages, bool inColour = true);
