@@ -12,7 +12,7 @@
 #include "ui/manager/tq_management.h"
 #include "ui/widgets/currency_symbol_dialog.h"
 #include "ui/widgets/modal_close_guard.h"
-#include "ui/widgets/standard_icons.h"
+#include "ui/widgets/style_images.h"
 #include "ui/widgets/window_conventions.h"
 #include "ui/workspace/tq_invest.h"
 
@@ -26,7 +26,7 @@ TqStart::TqStart(QWidget* parent) : QWidget(parent) {
     programState().work.inputStore = std::vector<Money>(9);
     programState().currencySymbol = storedCurrencySymbol();
     installWindowConventions();
-    installStandardIconsOnFirstDraw();
+    installStyleImagesWithoutPlugins();
 
     auto* menuBar = new QMenuBar(this);
     QMenu* settings = menuBar->addMenu("&Settings");

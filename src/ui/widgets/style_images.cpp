@@ -1,10 +1,15 @@
-#include "ui/widgets/standard_icons.h"
+#include "ui/widgets/style_images.h"
 
+#include <qdrawutil.h>
 #include <QApplication>
+#include <QGroupBox>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -50,8 +55,16 @@ private:
     bool m_read = false;
 };
 
-// The application's own style, but for when its standard icons are read.
-class StandardIconsOnFirstDraw : public QProxyStyle {
+// The Fusion style's group box frame, read as a PNG image.
+QPixmap groupBoxFrame() {
+    QImageReader image(
+        QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
+    image.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(image.read());
+}
+
+// The application's own style, but for how its images are read.
+class StyleImagesWithoutPlugins : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
@@ -63,14 +76,34 @@ public:
         }
         return QIcon(new IconOnFirstDraw(baseStyle(), which));
     }
+
+    // The frame as Fusion draws it, from the same image.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_FrameGroupBox ||
+            baseStyle()->name().compare(u"fusion", Qt::CaseInsensitive) != 0) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        static const QPixmap frame = groupBoxFrame();
+        constexpr int FusionTopMargin = 3;
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        const int top = box != nullptr && !box->isCheckable() && box->title().isEmpty()
+                            ? FusionTopMargin
+                            : std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight),
+                                       option->fontMetrics.height()) +
+                                  FusionTopMargin;
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
+                          frame);
+    }
 };
 
 }  // namespace
 
-void installStandardIconsOnFirstDraw() {
-    const QString name = QStringLiteral("StandardIconsOnFirstDraw");
+void installStyleImagesWithoutPlugins() {
+    const QString name = QStringLiteral("StyleImagesWithoutPlugins");
     if (QApplication::style()->objectName() != name) {
-        auto* style = new StandardIconsOnFirstDraw(QApplication::style()->name());
+        auto* style = new StyleImagesWithoutPlugins(QApplication::style()->name());
         style->setObjectName(name);
         QApplication::setStyle(style);
     }
