@@ -13,6 +13,7 @@
 
 #include "../support/chart_window.h"
 #include "../support/dialog_steps.h"
+#include "../support/private_mounts.h"
 #include "funds/fund_database.h"
 #include "state/program_state.h"
 #include "ui/deferred/charts.h"
@@ -63,6 +64,9 @@ const QStringList FundButtons = {"TqGExit", "TqGPrint", "CVGainDollars", "CVGain
 
 class TestTqGraph : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { s_privateMounts = PrivateMounts::enter(); }
+
 private Q_SLOTS:
     void initTestCase();
     void init();
@@ -77,6 +81,9 @@ private Q_SLOTS:
     void copyImagePutsTheChartOnTheClipboard();
     void saveImageWritesPngOrSvg_data();
     void saveImageWritesPngOrSvg();
+    void failedImageKeepsTheEarlierOne_data();
+    void failedImageKeepsTheEarlierOne();
+    // Last: its file dialog leaves the next one starting in /proc.
     void unwritableImageShowsAMessage();
 
 private:
@@ -92,6 +99,7 @@ private:
     Opening openChart(std::function<void(QDialog*)> whileShown = {});
 
     QTemporaryDir m_folder;
+    static inline bool s_privateMounts = false;
 };
 
 void TestTqGraph::initTestCase() {
@@ -370,6 +378,43 @@ void TestTqGraph::unwritableImageShowsAMessage() {
     });
     QCOMPARE(messages, QList<int>{45});
     QCOMPARE(opening.seen, QStringList{"TqGraph"});  // the window stays
+}
+
+void TestTqGraph::failedImageKeepsTheEarlierOne_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PNG") << "chart.png";
+    QTest::newRow("SVG") << "chart.svg";
+}
+
+// The file system is full: the earlier image stays as it was, and message 45 tells it.
+void TestTqGraph::failedImageKeepsTheEarlierOne() {
+    QFETCH(QString, name);
+    if (!s_privateMounts) {
+        QSKIP("this system gives the test no mount namespace of its own");
+    }
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid() && PrivateMounts::mountSmall(folder.path(), 16));
+    const QString path = folder.filePath(name);
+    const QByteArray earlier = "the earlier image";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    file.close();
+    QFile filler(folder.filePath("filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    filler.write(QByteArray(15 * 1024, 'x'));
+    filler.close();
+
+    fillHandOver(3, 25);
+    QList<int> messages;
+    openChart([&](QDialog* window) {
+        messages = chooseFromContextMenu(window->findChild<QChartView*>("MSChart1")->viewport(),
+                                         "Save image as…", {typeNameOfFileToReplace(path)})
+                       .messages;
+    });
+    QCOMPARE(messages, QList<int>{45});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
+    QVERIFY(PrivateMounts::unmount(folder.path()));
 }
 
 QTEST_MAIN(TestTqGraph)

@@ -16,6 +16,7 @@
 #include "../support/controls.h"
 #include "../support/dialog_script.h"
 #include "../support/dialog_steps.h"
+#include "../support/private_mounts.h"
 #include "core/number_patterns.h"
 #include "cups/pdf_folder_claim.h"
 #include "cups/printed_pdf.h"
@@ -247,9 +248,15 @@ private Q_SLOTS:
     void savesPdfInstead();
     void unwritablePdfIsTold_data();
     void unwritablePdfIsTold();
+    void failedPdfKeepsTheEarlierOne_data();
+    void failedPdfKeepsTheEarlierOne();
+
+public:
+    static void initMain() { s_privateMounts = PrivateMounts::enter(); }
 
 private:
     enum Trouble { NoPrinter, StoppedPrinter, RefusingQueue, NoScheduler };
+    static inline bool s_privateMounts = false;
     // Brings the print server into the state of `trouble`.
     bool makeTrouble(int trouble);
     // What the test saw of the dialog PrintReport showed; a member, so that an answer that comes
@@ -511,6 +518,56 @@ void TestPrintReportCups::unwritablePdfIsTold() {
     QVERIFY(script.allStepsTaken());
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"plain file"});
+}
+
+void TestPrintReportCups::failedPdfKeepsTheEarlierOne_data() {
+    QTest::addColumn<bool>("full");
+    QTest::newRow("full file system") << true;
+    QTest::newRow("read-only file system") << false;
+}
+
+void TestPrintReportCups::failedPdfKeepsTheEarlierOne() {
+    QFETCH(bool, full);
+    if (!s_privateMounts) {
+        QSKIP("this system gives the test no mount namespace of its own");
+    }
+    QVERIFY2(makeTrouble(NoScheduler), qPrintable(m_server->error()));
+    programState().work.reportTexts = {QString(), managerReport(), QString(), QString()};
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(PrivateMounts::mountSmall(folder.path(), 64));
+    const QString path = folder.filePath("Funds report.pdf");
+    // Far smaller than the report's PDF, which leaves more than this free but not enough.
+    const QByteArray earlier = "%PDF-1.4\n% the earlier report\n%%EOF\n";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    file.close();
+    if (full) {
+        QFile filler(folder.filePath("filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        filler.write(QByteArray(60 * 1024, 'x'));
+    } else {
+        QVERIFY(PrivateMounts::makeReadOnly(folder.path()));
+    }
+
+    QList<int> messages;
+    const DialogScript::Step noteMessage = [&messages](QWidget* message) {
+        messages.append(programState().dialogs.messageNumber);
+        auto* offer = message->findChild<QPushButton*>("AMsgOffer");
+        QTest::mouseClick(offer != nullptr ? offer : control<QPushButton>(message, "AMsgExit"),
+                          Qt::LeftButton);
+    };
+    DialogScript script({noteMessage, typeNameOfFileToReplace(path), noteMessage},
+                        DialogScript::Messages::Scripted);
+    printingModule(&m_workWindow)->printReport(&m_workWindow);
+
+    QCOMPARE(messages, QList<int>({int(Message::CannotPrint), int(Message::CannotSavePdf)}));
+    QVERIFY(script.allStepsTaken());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
+             full ? QStringList({"Funds report.pdf", "filler"}) : QStringList{"Funds report.pdf"});
+    QVERIFY(PrivateMounts::unmount(folder.path()));
 }
 
 QTEST_MAIN(TestPrintReportCups)
