@@ -2,14 +2,21 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // What an installation holds, relative to its prefix, and what each file must be.
 struct InstalledFile {
-    enum Kind { Program, Text, Svg, Png };
+    enum Kind { Program, Module, Text, Svg, Png };  // a module is a library: not executable
     QString path;
     Kind kind = Text;
     int pixels = 0;  // a PNG's width and height
 };
+
+// The parts of the program loaded when first used, by name.
+inline const QStringList& moduleNames() {
+    static const QStringList names{"charts", "printing", "svg"};
+    return names;
+}
 
 inline QList<InstalledFile> installedFiles() {
     const QString id = QStringLiteral(FENNIMAR_APP_ID);
@@ -22,6 +29,10 @@ inline QList<InstalledFile> installedFiles() {
         {"share/man/man1/fennimar.1", InstalledFile::Text},
         {"share/icons/hicolor/scalable/apps/" + id + ".svg", InstalledFile::Svg},
     };
+    for (const QString& module : moduleNames()) {
+        files.append({QStringLiteral(FENNIMAR_MODULE_DIR "/fennimar_%1.so").arg(module),
+                      InstalledFile::Module});
+    }
     for (int pixels : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString size = QString("%1x%1").arg(pixels);
         files.append(
