@@ -18,6 +18,11 @@
 #include "../support/workspace_driver.h"
 #include "cups/pdf_folder_claim.h"
 #include "cups/private_cups_server.h"
+#include "state/dialog_texts.h"
+#include "state/program_state.h"
+#include "ui/deferred/charts.h"
+#include "ui/deferred/deferred_module.h"
+#include "ui/deferred/svg_drawing.h"
 #include "ui/manager/tq_management.h"
 #include "ui/start/tq_start.h"
 
@@ -77,6 +82,7 @@ private Q_SLOTS:
     void initTestCase();
     void workWindowsLoadNoneOfThem();
     void eachLoadsOnItsFirstUse();
+    void missingModuleIsTold();
 
 private:
     QTemporaryDir m_directory;
@@ -186,6 +192,21 @@ void TestDeferredLoading::eachLoadsOnItsFirstUse() {
         QTRY_COMPARE_WITH_TIMEOUT(pdfFolder.written().size(), 1, JobTimeoutMs);
     }
     QCOMPARE(sorted(loaded(PrintingLibraries)).join(", "), sorted(PrintingLibraries).join(", "));
+}
+
+void TestDeferredLoading::missingModuleIsTold() {
+    QWidget workWindow;
+    workWindow.show();
+    DialogScript messages;
+    QCOMPARE(deferredModule<ChartsModule>("absent", &workWindow), nullptr);
+    QCOMPARE(messages.messages, QList<int>{int(Message::ModuleNotLoaded)});
+    const QStringList details = programState().dialogs.messageDetails;
+    QVERIFY2(
+        details.size() == 2 && details[0].endsWith("/fennimar_absent.so") && !details[1].isEmpty(),
+        qPrintable(details.join(" | ")));
+    // The module's own file, though present, is not taken for another interface.
+    QCOMPARE(deferredModule<SvgModule>("charts", &workWindow), nullptr);
+    QCOMPARE(messages.messages.size(), 2);
 }
 
 QTEST_MAIN(TestDeferredLoading)
