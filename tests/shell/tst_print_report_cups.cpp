@@ -234,6 +234,16 @@ void verifyPrintedPages(const PrintedPdf& pdf, const QString& printed, double po
     }
 }
 
+// Notes the message's number in `messages` and presses its offer, or its one button.
+DialogScript::Step noteMessageTakingItsOffer(QList<int>& messages) {
+    return [&messages](QWidget* message) {
+        messages.append(programState().dialogs.messageNumber);
+        auto* offer = message->findChild<QPushButton*>("AMsgOffer");
+        QTest::mouseClick(offer != nullptr ? offer : control<QPushButton>(message, "AMsgExit"),
+                          Qt::LeftButton);
+    };
+}
+
 }  // namespace
 
 class TestPrintReportCups : public QObject {
@@ -504,12 +514,7 @@ void TestPrintReportCups::unwritablePdfIsTold() {
     QTest::failOnWarning(QRegularExpression("QPainter"));
 
     QList<int> messages;
-    const DialogScript::Step noteMessage = [&messages](QWidget* message) {
-        messages.append(programState().dialogs.messageNumber);
-        auto* offer = message->findChild<QPushButton*>("AMsgOffer");
-        QTest::mouseClick(offer != nullptr ? offer : control<QPushButton>(message, "AMsgExit"),
-                          Qt::LeftButton);
-    };
+    const DialogScript::Step noteMessage = noteMessageTakingItsOffer(messages);
     DialogScript script({noteMessage, typeFileName(folder.filePath(fileName)), noteMessage},
                         DialogScript::Messages::Scripted);
     printingModule(&m_workWindow)->printReport(&m_workWindow);
@@ -551,12 +556,7 @@ void TestPrintReportCups::failedPdfKeepsTheEarlierOne() {
     }
 
     QList<int> messages;
-    const DialogScript::Step noteMessage = [&messages](QWidget* message) {
-        messages.append(programState().dialogs.messageNumber);
-        auto* offer = message->findChild<QPushButton*>("AMsgOffer");
-        QTest::mouseClick(offer != nullptr ? offer : control<QPushButton>(message, "AMsgExit"),
-                          Qt::LeftButton);
-    };
+    const DialogScript::Step noteMessage = noteMessageTakingItsOffer(messages);
     DialogScript script({noteMessage, typeNameOfFileToReplace(path), noteMessage},
                         DialogScript::Messages::Scripted);
     printingModule(&m_workWindow)->printReport(&m_workWindow);
