@@ -21,8 +21,10 @@ int runWindows(int argc, char** argv) {
     presentToDesktop();
     const CommandLine commandLine = readCommandLine(QCoreApplication::arguments());
     TqStart menu;
-    menu.show();
-    if (!commandLine.databaseFile.isEmpty()) {
+    // With a file named the manager is the first window shown; the menu shows once it is left.
+    if (commandLine.databaseFile.isEmpty()) {
+        menu.show();
+    } else {
         menu.openInvestmentManager(commandLine.databaseFile);
     }
     return application.exec();
@@ -55,22 +57,23 @@ int main(int argc, char** argv) {
     // memory; ignored, it fails with an error that is told like any other (PDFs, chart images,
     // settings; the database save guards itself as well).
     std::signal(SIGXFSZ, SIG_IGN);
-    prepareMemoryForLimits();
-    // The currency symbol setting lives under the program's names in the user's configuration
-    // folder.
-    nameProgram();
-    QCoreApplication::setApplicationVersion(FENNIMAR_VERSION);
-
-    if (asksForFileCommand(argc, argv) || !displayAvailable(argc, argv)) {
-        return runWithoutWindows(argc, argv);
-    }
-    if (!roomToStart() || !startPaintThreads()) {
-        return refuseToStart();
-    }
+    // Out of memory before the windows run, the program cannot start; from then on an action
+    // that runs out of memory is told.
     try {
+        prepareMemoryForLimits();
+        // The currency symbol setting lives under the program's names in the user's
+        // configuration folder.
+        nameProgram();
+        QCoreApplication::setApplicationVersion(FENNIMAR_VERSION);
+
+        if (asksForFileCommand(argc, argv) || !displayAvailable(argc, argv)) {
+            return runWithoutWindows(argc, argv);
+        }
+        if (!roomToStart() || !startPaintThreads()) {
+            return refuseToStart();
+        }
         return runWindows(argc, argv);
     } catch (const std::bad_alloc&) {
-        // Only before the windows run: from then on an action that runs out of memory is told.
         return refuseToStart();
     }
 }

@@ -14,3 +14,16 @@ QString programFolder() {
     return programFolder(QCoreApplication::applicationDirPath(),
                          QStringLiteral(FENNIMAR_DATA_FROM_EXECUTABLE));
 }
+
+QString moduleFolder(const QString& executableFolder, const QString& modulesFromExecutable,
+                     const QString& buildModules) {
+    const QString installed =
+        QDir::cleanPath(QDir(executableFolder).filePath(modulesFromExecutable));
+    return QFileInfo(installed).isDir() ? installed : buildModules;
+}
+
+QString moduleFolder() {
+    return moduleFolder(QCoreApplication::applicationDirPath(),
+                        QStringLiteral(FENNIMAR_MODULES_FROM_EXECUTABLE),
+                        QStringLiteral(FENNIMAR_BUILD_MODULES));
+}

@@ -10,3 +10,12 @@ QString programFolder(const QString& executableFolder, const QString& dataFromEx
 
 // The same for the running program and the data folder it was built to be installed with.
 QString programFolder();
+
+// The folder of the parts of the program loaded when first used (the chart window, printing, the
+// SVG drawing). Once installed, the one that `modulesFromExecutable` leads to; in a build tree,
+// where the build put them, `buildModules`.
+QString moduleFolder(const QString& executableFolder, const QString& modulesFromExecutable,
+                     const QString& buildModules);
+
+// The same for the running program.
+QString moduleFolder();

@@ -88,6 +88,11 @@ QString detailedMessage(int number, const QStringList& details) {
                        "Not saved: the fund name %1 holds %2, which a database file "
                        "cannot keep. Nothing on the disk was changed.")
                 .arg(detail(0), characterNames(detail(1)));
+        case Message::ModuleNotLoaded:
+            return QStringLiteral(
+                       "This needs %1, which could not be loaded: %2. Installing the program "
+                       "again should restore it; your work here is kept.")
+                .arg(detail(0), detail(1));
         case Message::SaveFailed:
             return QStringLiteral(
                        "Not saved to %1: %2. Nothing there was changed, and the records "

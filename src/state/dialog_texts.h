@@ -41,6 +41,7 @@ enum class Message : std::int16_t {
     SavedAs = 46,       // the path
     ExportFailed = 47,  // the path, the system's reason
     NoTableToExport = 48,
+    ModuleNotLoaded = 49,  // the part's file, the system's reason
     NoTransactionType = 51,
     ValueBeyondRange = 60,
     OutOfMemory = 70,  // the program's own: an action ran out of memory and was not done

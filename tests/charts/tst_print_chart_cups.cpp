@@ -1,5 +1,6 @@
 #include <unistd.h>
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
@@ -18,7 +19,7 @@
 #include "chartdata/chart_layout.h"
 #include "funds/current_value.h"
 #include "state/program_state.h"
-#include "ui/charts/tq_graph.h"
+#include "ui/deferred/charts.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ PrintRun printFromChartWindow(QWidget* workWindow, const QList<DialogScript::Ste
         run.questions = dialogs.questions;
         run.messages += dialogs.messages;
     })});
-    openChartWindow(workWindow);
+    chartsModule(workWindow)->openChartWindow(workWindow);
     run.windowShown = window.seen == QStringList{"TqGraph"};
     return run;
 }

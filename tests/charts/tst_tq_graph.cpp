@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
@@ -12,9 +13,10 @@
 
 #include "../support/chart_window.h"
 #include "../support/dialog_steps.h"
+#include "../support/private_mounts.h"
 #include "funds/fund_database.h"
 #include "state/program_state.h"
-#include "ui/charts/tq_graph.h"
+#include "ui/deferred/charts.h"
 
 Q_DECLARE_METATYPE(QList<QList<double>>)
 
@@ -58,50 +60,13 @@ const QStringList CalculatorButtons = {"TqGExit", "TqGPrint"};
 const QStringList FundButtons = {"TqGExit", "TqGPrint", "CVGainDollars", "CVGainPercent",
                                  "CVTotValue"};
 
-// What choosing from the chart's context menu showed: the menu's entries, and the dialogs and
-// messages that the entry brought.
-struct MenuChoice {
-    QStringList entries;
-    QStringList dialogs;
-    QList<int> messages;
-};
-
-// Chooses `entry` from the context menu that a right click on `widget` opens; `steps` answer
-// the dialogs that the entry opens.
-MenuChoice chooseFromContextMenu(QWidget* widget, const QString& entry,
-                                 QList<DialogScript::Step> steps = {}) {
-    MenuChoice choice;
-    QTimer::singleShot(50, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) {
-            qFatal("no context menu");
-        }
-        for (QAction* action : menu->actions()) {
-            choice.entries.append(action->text());
-        }
-        for (QAction* action : menu->actions()) {
-            if (action->text() == entry) {
-                // Made now, so that it answers what the entry opens, not the chart window.
-                DialogScript script(steps);
-                menu->setActiveAction(action);
-                QTest::keyClick(menu, Qt::Key_Return);
-                choice.dialogs = script.seen;
-                choice.messages = script.messages;
-                return;
-            }
-        }
-        qFatal("no menu entry %s", qPrintable(entry));
-    });
-    // Through the window, as the platform delivers a click: only so does it open a context menu.
-    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, {},
-                      widget->mapTo(widget->window(), widget->rect().center()));
-    return choice;
-}
-
 }  // namespace
 
 class TestTqGraph : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { s_privateMounts = PrivateMounts::enter(); }
+
 private Q_SLOTS:
     void initTestCase();
     void init();
@@ -117,6 +82,9 @@ private Q_SLOTS:
     void copyImagePutsTheChartOnTheClipboard();
     void saveImageWritesPngOrSvg_data();
     void saveImageWritesPngOrSvg();
+    void failedImageKeepsTheEarlierOne_data();
+    void failedImageKeepsTheEarlierOne();
+    // Last: its file dialog leaves the next one starting in /proc.
     void unwritableImageShowsAMessage();
 
 private:
@@ -132,6 +100,7 @@ private:
     Opening openChart(std::function<void(QDialog*)> whileShown = {});
 
     QTemporaryDir m_folder;
+    static inline bool s_privateMounts = false;
 };
 
 void TestTqGraph::initTestCase() {
@@ -149,7 +118,7 @@ void TestTqGraph::init() {
 TestTqGraph::Opening TestTqGraph::openChart(std::function<void(QDialog*)> whileShown) {
     Opening opening;
     DialogScript script({readChartWindow(opening.chart, std::move(whileShown))});
-    openChartWindow(&m_workWindow);
+    chartsModule(&m_workWindow)->openChartWindow(&m_workWindow);
     opening.seen = script.seen;
     opening.messages = script.messages;
     return opening;
@@ -449,6 +418,43 @@ void TestTqGraph::unwritableImageShowsAMessage() {
     });
     QCOMPARE(messages, QList<int>{45});
     QCOMPARE(opening.seen, QStringList{"TqGraph"});  // the window stays
+}
+
+void TestTqGraph::failedImageKeepsTheEarlierOne_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PNG") << "chart.png";
+    QTest::newRow("SVG") << "chart.svg";
+}
+
+// The file system is full: the earlier image stays as it was, and message 45 tells it.
+void TestTqGraph::failedImageKeepsTheEarlierOne() {
+    QFETCH(QString, name);
+    if (!s_privateMounts) {
+        QSKIP("this system gives the test no mount namespace of its own");
+    }
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid() && PrivateMounts::mountSmall(folder.path(), 16));
+    const QString path = folder.filePath(name);
+    const QByteArray earlier = "the earlier image";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    file.close();
+    QFile filler(folder.filePath("filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    filler.write(QByteArray(15 * 1024, 'x'));
+    filler.close();
+
+    fillHandOver(3, 25);
+    QList<int> messages;
+    openChart([&](QDialog* window) {
+        messages = chooseFromContextMenu(window->findChild<QChartView*>("MSChart1")->viewport(),
+                                         "Save image as…", {typeNameOfFileToReplace(path)})
+                       .messages;
+    });
+    QCOMPARE(messages, QList<int>{45});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
+    QVERIFY(PrivateMounts::unmount(folder.path()));
 }
 
 QTEST_MAIN(TestTqGraph)

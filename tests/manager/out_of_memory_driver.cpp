@@ -57,22 +57,25 @@ void limitAddressSpace(unsigned long long bytes) {
     setrlimit(RLIMIT_AS, &limit);
 }
 
-// Saves under the name the save dialog offers, the database's own, and says Yes to replacing
-// it; any part of it may find that memory ran out, and the dialog gone or never shown.
+// Saves under the name the save dialog offers, the database's own, says Yes to replacing it and,
+// when no backup of it could be made, to saving all the same; any part of it may find that memory
+// ran out, and the dialog gone or never shown.
 void saveUnderItsName(QWidget* dialog) {
     auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
     if (edit == nullptr) {
         return;
     }
-    QTimer replace;
-    replace.setInterval(5);
-    QObject::connect(&replace, &QTimer::timeout, [&replace] {
-        if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            replace.stop();
+    QTimer answerYes;
+    answerYes.setInterval(5);
+    QObject::connect(&answerYes, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* question = qobject_cast<QMessageBox*>(modal)) {
             QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+        } else if (modal != nullptr && modal->objectName() == u"AllYesNo") {
+            QTest::mouseClick(modal->findChild<QPushButton*>("AllYes"), Qt::LeftButton);
         }
     });
-    replace.start();
+    answerYes.start();
     QTest::keyClick(edit, Qt::Key_Return);
 }
 

@@ -2,14 +2,21 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // What an installation holds, relative to its prefix, and what each file must be.
 struct InstalledFile {
-    enum Kind { Program, Text, Manual, Svg, Png };
+    enum Kind { Program, Module, Text, Manual, Svg, Png };  // a module is a library: not executable
     QString path;
     Kind kind = Text;
     int pixels = 0;  // a PNG's width and height
 };
+
+// The parts of the program loaded when first used, by name.
+inline const QStringList& moduleNames() {
+    static const QStringList names{"charts", "printing", "svg"};
+    return names;
+}
 
 inline QList<InstalledFile> installedFiles() {
     const QString id = QStringLiteral(FENNIMAR_APP_ID);
@@ -21,6 +28,10 @@ inline QList<InstalledFile> installedFiles() {
         {"share/mime/packages/" + id + ".xml", InstalledFile::Text},
         {"share/man/man1/fennimar.1", InstalledFile::Manual},
     };
+    for (const QString& module : moduleNames()) {
+        files.append({QStringLiteral(FENNIMAR_MODULE_DIR "/fennimar_%1.so").arg(module),
+                      InstalledFile::Module});
+    }
     // The program's icon, and that of its database files.
     for (const QString& icon :
          {"apps/" + id, QStringLiteral("mimetypes/application-x-fennimar-tqd")}) {

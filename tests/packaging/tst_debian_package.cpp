@@ -143,30 +143,37 @@ void TestDebianPackage::programIsHardenedAndStripped() {
 }
 
 void TestDebianPackage::dependsOnWhatTheProgramLoads() {
-    // Every shared library the built program names comes from a package it depends on, as
-    // dpkg-shlibdeps found them; and so does the report font, which no library names.
+    // Every shared library the built program and its modules name comes from a package it
+    // depends on, as dpkg-shlibdeps found them; and so does the report font, which no library
+    // names.
     const QStringList depends = dependedPackages(field(m_control, "Depends"));
     QVERIFY2(depends.contains("fonts-liberation"), qPrintable(depends.join(", ")));
-    const ToolRun needed = runTool(QStringLiteral(FENNIMAR_READELF), {"-d", FENNIMAR_PROGRAM});
-    const ToolRun ldd = runTool(QStringLiteral(FENNIMAR_LDD), {FENNIMAR_PROGRAM});
-    QVERIFY2(needed.exitCode == 0 && ldd.exitCode == 0, qPrintable(needed.errors + ldd.errors));
+    QStringList files{FENNIMAR_PROGRAM};
+    for (const QString& module : moduleNames()) {
+        files << QStringLiteral(FENNIMAR_BUILD_MODULES "/fennimar_%1.so").arg(module);
+    }
     static const QRegularExpression neededLibrary(R"(\(NEEDED\).*\[(.+)\])");
     int libraries = 0;
-    for (const QRegularExpressionMatch& match : neededLibrary.globalMatch(needed.output)) {
-        const QRegularExpression found(
-            "^\\s*" + QRegularExpression::escape(match.captured(1)) + " => (/\\S+)",
-            QRegularExpression::MultilineOption);
-        const QString library = found.match(ldd.output).captured(1);
-        QVERIFY2(!library.isEmpty(), qPrintable(match.captured(1) + " not loaded"));
-        // dpkg knows some libraries by the name ldd found, others by the one their links
-        // resolve to (the folders merged into /usr).
-        const ToolRun owner = runTool(QStringLiteral(FENNIMAR_DPKG_QUERY),
-                                      {"-S", library, QFileInfo(library).canonicalFilePath()});
-        QVERIFY2(owner.finished && !owner.output.isEmpty(), qPrintable(owner.errors));
-        const QString package = owner.output.section(':', 0, 0);
-        QVERIFY2(depends.contains(package),
-                 qPrintable(package + " (for " + library + ") is not in Depends"));
-        ++libraries;
+    for (const QString& elf : files) {
+        const ToolRun needed = runTool(QStringLiteral(FENNIMAR_READELF), {"-d", elf});
+        const ToolRun ldd = runTool(QStringLiteral(FENNIMAR_LDD), {elf});
+        QVERIFY2(needed.exitCode == 0 && ldd.exitCode == 0, qPrintable(needed.errors + ldd.errors));
+        for (const QRegularExpressionMatch& match : neededLibrary.globalMatch(needed.output)) {
+            const QRegularExpression found(
+                "^\\s*" + QRegularExpression::escape(match.captured(1)) + " => (/\\S+)",
+                QRegularExpression::MultilineOption);
+            const QString library = found.match(ldd.output).captured(1);
+            QVERIFY2(!library.isEmpty(), qPrintable(match.captured(1) + " not loaded"));
+            // dpkg knows some libraries by the name ldd found, others by the one their links
+            // resolve to (the folders merged into /usr).
+            const ToolRun owner = runTool(QStringLiteral(FENNIMAR_DPKG_QUERY),
+                                          {"-S", library, QFileInfo(library).canonicalFilePath()});
+            QVERIFY2(owner.finished && !owner.output.isEmpty(), qPrintable(owner.errors));
+            const QString package = owner.output.section(':', 0, 0);
+            QVERIFY2(depends.contains(package),
+                     qPrintable(package + " (for " + library + ") is not in Depends"));
+            ++libraries;
+        }
     }
     QVERIFY(libraries >= 4);
 }

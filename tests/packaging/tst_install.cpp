@@ -3,12 +3,14 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMimeDatabase>
+#include <QPluginLoader>
 #include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "build_install.h"
+#include "core/program_folder.h"
 #include "installed_files.h"
 
 namespace {
@@ -47,6 +49,7 @@ private Q_SLOTS:
     void installedProgramAnswers_data();
     void installedProgramAnswers();
     void installedProgramOpensTheSample();
+    void installedProgramFindsItsModules();
 
 private:
     QString installed(const QString& path) const { return m_root.path() + "/usr/" + path; }
@@ -205,6 +208,23 @@ void TestInstall::installedProgramOpensTheSample() {
          QString::fromUtf8(program.readAllStandardError()).split('\n', Qt::SkipEmptyParts)) {
         QVERIFY2(line.contains("does not support propagateSizeHints"), qPrintable(line));
     }
+}
+
+void TestInstall::installedProgramFindsItsModules() {
+    const QString folder = moduleFolder(installed("bin"), FENNIMAR_MODULES_FROM_EXECUTABLE,
+                                        QStringLiteral("/nonexistent/build"));
+    QCOMPARE(folder, installed(FENNIMAR_MODULE_DIR));
+    // Each is a plugin of its own interface, as read from the file without loading it.
+    for (const QString& module : moduleNames()) {
+        QPluginLoader plugin(folder + "/fennimar_" + module + ".so");
+        const QString iid = plugin.metaData().value("IID").toString();
+        QVERIFY2(
+            iid.startsWith("org.fennimar.Fennimar.") && iid.contains(module, Qt::CaseInsensitive),
+            qPrintable(module + ": " + iid));
+    }
+    // Without the installed tree the build's own folder is used.
+    QCOMPARE(moduleFolder(m_home.path(), FENNIMAR_MODULES_FROM_EXECUTABLE, "/build/modules"),
+             QStringLiteral("/build/modules"));
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

@@ -30,6 +30,7 @@
 #include "../support/controls.h"
 #include "../support/dialog_script.h"
 #include "../support/dialog_steps.h"
+#include "../support/private_mounts.h"
 #include "core/number_patterns.h"
 #include "core/report_pages.h"
 #include "cups/pdf_folder_claim.h"
@@ -37,7 +38,7 @@
 #include "cups/private_cups_server.h"
 #include "state/dialog_texts.h"
 #include "state/program_state.h"
-#include "ui/printing/print_report.h"
+#include "ui/deferred/printing.h"
 #include "ui/workspace/tq_invest.h"
 
 namespace {
@@ -250,6 +251,16 @@ void verifyPrintedPages(const PrintedPdf& pdf, const QString& printed, double po
     }
 }
 
+// Notes the message's number in `messages` and presses its offer, or its one button.
+DialogScript::Step noteMessageTakingItsOffer(QList<int>& messages) {
+    return [&messages](QWidget* message) {
+        messages.append(programState().dialogs.messageNumber);
+        auto* offer = message->findChild<QPushButton*>("AMsgOffer");
+        QTest::mouseClick(offer != nullptr ? offer : control<QPushButton>(message, "AMsgExit"),
+                          Qt::LeftButton);
+    };
+}
+
 }  // namespace
 
 class TestPrintReportCups : public QObject {
@@ -268,9 +279,15 @@ private Q_SLOTS:
     void printDialogPrintsThePagesChosen();
     void previewShowsThePages();
     void pdfSavedFromTheMenu();
+    void failedPdfKeepsTheEarlierOne_data();
+    void failedPdfKeepsTheEarlierOne();
+
+public:
+    static void initMain() { s_privateMounts = PrivateMounts::enter(); }
 
 private:
     enum Trouble { NoPrinter, StoppedPrinter, RefusingQueue, NoScheduler };
+    static inline bool s_privateMounts = false;
     // Brings the print server into the state of `trouble`.
     bool makeTrouble(int trouble);
     // What the test saw of the dialog PrintReport showed; a member, so that an answer that comes
@@ -347,7 +364,7 @@ void TestPrintReportCups::printsEveryLineInPlace() {
     QVERIFY2(pdfFolder.claim(JobTimeoutMs), "another printing test holds the PDF folder");
     auto unexpectedDialogs = std::make_unique<DialogScript>(QList<DialogScript::Step>{},
                                                             DialogScript::Messages::Scripted);
-    PrintReport(&m_workWindow);
+    printingModule(&m_workWindow)->printReport(&m_workWindow);
     const QStringList unexpected = unexpectedDialogs->seen;
     unexpectedDialogs.reset();
     QCOMPARE(unexpected, QStringList());
@@ -416,7 +433,7 @@ void TestPrintReportCups::reportsUnusablePrinter() {
     });
     QElapsedTimer clock;
     clock.start();
-    PrintReport(&m_workWindow);
+    printingModule(&m_workWindow)->printReport(&m_workWindow);
 
     QVERIFY2(clock.elapsed() < 20000, "giving up on the printer took too long");
     QCOMPARE(m_shownDialog.name, QString("AMsgbox"));
@@ -490,7 +507,7 @@ void TestPrintReportCups::savesPdfInstead() {
         {takeTheOffer, cancel ? pressEscape() : typeFileName(folder.filePath(typed)),
          noteSavedPath},
         DialogScript::Messages::Scripted);
-    PrintReport(&m_workWindow);
+    printingModule(&m_workWindow)->printReport(&m_workWindow);
 
     if (cancel) {
         QCOMPARE(messages, QList<int>{int(Message::CannotPrint)});
@@ -537,15 +554,10 @@ void TestPrintReportCups::unwritablePdfIsTold() {
     QTest::failOnWarning(QRegularExpression("QPainter"));
 
     QList<int> messages;
-    const DialogScript::Step noteMessage = [&messages](QWidget* message) {
-        messages.append(programState().dialogs.messageNumber);
-        auto* offer = message->findChild<QPushButton*>("AMsgOffer");
-        QTest::mouseClick(offer != nullptr ? offer : control<QPushButton>(message, "AMsgExit"),
-                          Qt::LeftButton);
-    };
+    const DialogScript::Step noteMessage = noteMessageTakingItsOffer(messages);
     DialogScript script({noteMessage, typeFileName(folder.filePath(fileName)), noteMessage},
                         DialogScript::Messages::Scripted);
-    PrintReport(&m_workWindow);
+    printingModule(&m_workWindow)->printReport(&m_workWindow);
 
     QCOMPARE(messages, QList<int>({int(Message::CannotPrint), int(Message::CannotSavePdf)}));
     QVERIFY(script.allStepsTaken());
@@ -701,6 +713,51 @@ void TestPrintReportCups::pdfSavedFromTheMenu() {
     PrintedPdf pdf;
     QVERIFY2(pdf.read(folder.filePath("report.pdf")), qPrintable(pdf.error()));
     verifyPrintedPages(pdf, report, 11);
+}
+
+void TestPrintReportCups::failedPdfKeepsTheEarlierOne_data() {
+    QTest::addColumn<bool>("full");
+    QTest::newRow("full file system") << true;
+    QTest::newRow("read-only file system") << false;
+}
+
+void TestPrintReportCups::failedPdfKeepsTheEarlierOne() {
+    QFETCH(bool, full);
+    if (!s_privateMounts) {
+        QSKIP("this system gives the test no mount namespace of its own");
+    }
+    QVERIFY2(makeTrouble(NoScheduler), qPrintable(m_server->error()));
+    programState().work.reportTexts = {QString(), managerReport(), QString(), QString()};
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(PrivateMounts::mountSmall(folder.path(), 64));
+    const QString path = folder.filePath("Funds report.pdf");
+    // Far smaller than the report's PDF, which leaves more than this free but not enough.
+    const QByteArray earlier = "%PDF-1.4\n% the earlier report\n%%EOF\n";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    file.close();
+    if (full) {
+        QFile filler(folder.filePath("filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        filler.write(QByteArray(60 * 1024, 'x'));
+    } else {
+        QVERIFY(PrivateMounts::makeReadOnly(folder.path()));
+    }
+
+    QList<int> messages;
+    const DialogScript::Step noteMessage = noteMessageTakingItsOffer(messages);
+    DialogScript script({noteMessage, typeNameOfFileToReplace(path), noteMessage},
+                        DialogScript::Messages::Scripted);
+    printingModule(&m_workWindow)->printReport(&m_workWindow);
+
+    QCOMPARE(messages, QList<int>({int(Message::CannotPrint), int(Message::CannotSavePdf)}));
+    QVERIFY(script.allStepsTaken());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
+             full ? QStringList({"Funds report.pdf", "filler"}) : QStringList{"Funds report.pdf"});
+    QVERIFY(PrivateMounts::unmount(folder.path()));
 }
 
 QTEST_MAIN(TestPrintReportCups)

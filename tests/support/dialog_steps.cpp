@@ -133,3 +133,33 @@ void typeText(QWidget* widget, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, widget, key, typed, Qt::NoModifier);
     }
 }
+
+MenuChoice chooseFromContextMenu(QWidget* widget, const QString& entry,
+                                 QList<DialogScript::Step> steps) {
+    MenuChoice choice;
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            qFatal("no context menu");
+        }
+        for (QAction* action : menu->actions()) {
+            choice.entries.append(action->text());
+        }
+        for (QAction* action : menu->actions()) {
+            if (action->text() == entry) {
+                // Made now, so that it answers what the entry opens, not the chart window.
+                DialogScript script(steps);
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                choice.dialogs = script.seen;
+                choice.messages = script.messages;
+                return;
+            }
+        }
+        qFatal("no menu entry %s", qPrintable(entry));
+    });
+    // Through the window, as the platform delivers a click: only so does it open a context menu.
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, {},
+                      widget->mapTo(widget->window(), widget->rect().center()));
+    return choice;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -36,3 +37,16 @@ QStringList chooseFromReportMenu(QPlainTextEdit* box, const QString& entry);
 // Types `text` key by key, as a keyboard of its alphabet would; QTest's own typing knows only
 // ASCII keys. A character beyond the Basic Multilingual Plane comes as one key.
 void typeText(QWidget* widget, const QString& text);
+
+// What choosing from a context menu showed: the menu's entries, and the dialogs and
+// messages that the entry brought.
+struct MenuChoice {
+    QStringList entries;
+    QStringList dialogs;
+    QList<int> messages;
+};
+
+// Chooses `entry` from the context menu that a right click on `widget` opens; `steps` answer
+// the dialogs that the entry opens.
+MenuChoice chooseFromContextMenu(QWidget* widget, const QString& entry,
+                                 QList<DialogScript::Step> steps = {});

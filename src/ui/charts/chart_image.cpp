@@ -1,14 +1,16 @@
 #include "ui/charts/chart_image.h"
 
+#include <QBuffer>
 #include <QChartView>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <QSvgGenerator>
+
+#include "core/safe_file.h"
+#include "ui/deferred/svg_drawing.h"
 
 namespace {
 
@@ -49,19 +51,19 @@ QString askFileName(QWidget* parent, const QString& name) {
     return path;
 }
 
-bool writeSvg(QChartView* view, QSaveFile& file, const QString& title) {
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setSize(view->size());
-    generator.setViewBox(QRect(QPoint(0, 0), view->size()));
-    generator.setTitle(title);
-    QPainter painter;
-    if (!painter.begin(&generator)) {
-        return false;
+// The chart as drawn in the window, as an SVG drawing of lines and text that scales without blur,
+// or as a PNG image; empty when it cannot be made.
+QByteArray imageBytes(QChartView* view, bool svg, const QString& title) {
+    if (svg) {
+        SvgModule* drawing = svgModule(view->window());
+        return drawing == nullptr
+                   ? QByteArray()
+                   : drawing->drawing(view->size(), title,
+                                      [view](QPainter& painter) { view->render(&painter); });
     }
-    // Drawn as lines and text, so that it scales without blur.
-    view->render(&painter);
-    return painter.end();
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    return view->grab().toImage().save(&png, "PNG") ? png.data() : QByteArray();
 }
 
 }  // namespace
@@ -75,12 +77,7 @@ bool saveChartImage(QChartView* view, const QString& name) {
     if (path.isEmpty()) {
         return true;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    const bool written = QFileInfo(path).suffix().compare("svg", Qt::CaseInsensitive) == 0
-                             ? writeSvg(view, file, name)
-                             : view->grab().toImage().save(&file, "PNG");
-    return written && file.commit();
+    const bool svg = QFileInfo(path).suffix().compare("svg", Qt::CaseInsensitive) == 0;
+    const QByteArray bytes = imageBytes(view, svg, name);
+    return !bytes.isEmpty() && replaceFileWith(path, bytes);
 }

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "ui/charts/chart_builder.h"
-#include "ui/printing/print_job.h"
+#include "ui/deferred/printing.h"
 
 namespace {
 
@@ -38,18 +38,19 @@ void standNamesOnEndWhenCut(QChart* chart) {
     }
 }
 
-bool drawChart(QPrinter& printer, const ChartLayout& layout, const QString& currencySymbol,
+// Only the page's own calls, which Qt Gui has: the chart module does not bring in Qt's printing.
+bool drawChart(QPagedPaintDevice& printer, const ChartLayout& layout, const QString& currencySymbol,
                QSizeF shownSize, bool colour) {
     // The chart is wider than high, as a landscape page is.
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
+    const QPageLayout page = printer.pageLayout();
 
     // Laid out in the proportions shown, as large as the page is in the screen's pixels, so that
     // its text prints at the size the screen shows, however large the window; then drawn as lines
     // and text scaled onto the page rather than as an enlarged picture of the screen.
     const qreal screenPixelsPerPoint = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 72;
     const QSizeF laidOut = shownSize.scaled(
-        printer.pageRect(QPrinter::Point).size() * screenPixelsPerPoint, Qt::KeepAspectRatio);
+        page.paintRect(QPageLayout::Point).size() * screenPixelsPerPoint, Qt::KeepAspectRatio);
     QGraphicsScene scene;
     QChart* chart =
         makeChart(layout, currencySymbol, colour ? ChartInk::PaperColour : ChartInk::PaperGrey);
@@ -63,8 +64,8 @@ bool drawChart(QPrinter& printer, const ChartLayout& layout, const QString& curr
     if (!painter.begin(&printer)) {
         return false;
     }
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    scene.render(&painter, QRectF(QPointF(0, 0), page.size()), source, Qt::KeepAspectRatio);
+    const QRectF pixels = page.paintRectPixels(printer.logicalDpiX());
+    scene.render(&painter, QRectF(QPointF(0, 0), pixels.size()), source, Qt::KeepAspectRatio);
     return painter.end();
 }
 
@@ -72,7 +73,14 @@ bool drawChart(QPrinter& printer, const ChartLayout& layout, const QString& curr
 
 void printChart(QWidget* workWindow, const ChartLayout& layout, const QString& currencySymbol,
                 QSizeF shownSize, bool colour) {
-    printPages(workWindow, [&](QPrinter& printer) {
-        return drawChart(printer, layout, currencySymbol, shownSize, colour);
-    });
+    PrintingModule* printing = printingModule(workWindow);
+    if (printing == nullptr) {
+        return;
+    }
+    printing->printPages(
+        workWindow,
+        [&](QPrinter& printer) {
+            return drawChart(printer, layout, currencySymbol, shownSize, colour);
+        },
+        colour);
 }

@@ -181,14 +181,6 @@ void TqGraph::saveImage() {
     }
 }
 
-bool chartReady(bool reportShown, QWidget* workWindow) {
-    if (!reportShown || programState().chart.chartPointCount == 0) {
-        showMessage(Message::NoDataToGraph, workWindow);
-        return false;
-    }
-    return true;
-}
-
 void openChartWindow(QWidget* workWindow) {
     ChartLayout layout;
     try {

@@ -30,10 +30,6 @@ private:
     QList<QPushButton*> m_fundButtons;
 };
 
-// The guard of a "&Graph" button: false, after message 4, when its report box is empty
-// (`reportShown` false) or the hand-over has nothing to chart.
-bool chartReady(bool reportShown, QWidget* workWindow);
-
 // "&Graph": the chart window of the hand-over in program-wide state, shown modally over
 // `workWindow`. A hand-over that cannot be charted shows message 9 instead and the window does
 // not open.

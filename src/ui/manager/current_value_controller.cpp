@@ -6,10 +6,11 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "chartdata/chart_layout.h"
 #include "funds/current_value.h"
 #include "funds/fund_database.h"
 #include "state/program_state.h"
-#include "ui/charts/tq_graph.h"
+#include "ui/deferred/charts.h"
 #include "ui/manager/manager_controls.h"
 #include "ui/widgets/busy_pointer.h"
 #include "ui/widgets/dialogs.h"
@@ -133,6 +134,8 @@ void CurrentValueController::print() {
 void CurrentValueController::graph() {
     if (chartReady(!m_controls.results->toPlainText().isEmpty(), m_page->window())) {
         programState().chart.chartSource = std::int16_t(ChartSourceKind::FundValues);
-        openChartWindow(m_page->window());
+        if (ChartsModule* charts = chartsModule(m_page->window())) {
+            charts->openChartWindow(m_page->window());
+        }
     }
 }

@@ -14,7 +14,7 @@
 #include "state/program_state.h"
 #include "ui/manager/current_value_controller.h"
 #include "ui/manager/manager_controls.h"
-#include "ui/printing/report_output.h"
+#include "ui/deferred/printing.h"
 #include "ui/widgets/button_widths.h"
 #include "ui/widgets/input_field.h"
 #include "ui/widgets/report_menu.h"

@@ -9,7 +9,7 @@
 
 #include "ui/manager/manager_controls.h"
 #include "ui/manager/records_display_controller.h"
-#include "ui/printing/report_output.h"
+#include "ui/deferred/printing.h"
 #include "ui/widgets/report_menu.h"
 
 DisplayPage::DisplayPage(QWidget* parent) : QFrame(parent) {

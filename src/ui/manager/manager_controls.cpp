@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "ui/printing/print_report.h"
+#include "ui/deferred/printing.h"
 #include "ui/widgets/colours.h"
 #include "ui/widgets/dialogs.h"
 #include "ui/widgets/report_font.h"
@@ -45,7 +45,9 @@ void printReportBox(const QPlainTextEdit& box) {
         showMessage(Message::NoDataToPrint, box.window());
         return;
     }
-    PrintReport(box.window());
+    if (PrintingModule* printing = printingModule(box.window())) {
+        printing->printReport(box.window());
+    }
 }
 
 QPushButton* makeButton(const QString& objectName, const QString& caption, QWidget* parent) {

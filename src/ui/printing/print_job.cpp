@@ -17,7 +17,8 @@ namespace {
 const QString DocumentName = QStringLiteral("Fennimar report");
 
 // Writes the pages as a PDF file on pages laid out as `printerLayout`.
-bool writePdf(const QString& path, const QPageLayout& printerLayout, const DrawPages& drawPages) {
+bool writePdf(const QString& path, const QPageLayout& printerLayout, const DrawPages& drawPages,
+              bool inColour) {
     // A file that cannot be made would only fail the painter, with a warning on the terminal;
     // the caller tells the user.
     if (!QFile(path).open(QIODevice::WriteOnly)) {
@@ -28,6 +29,7 @@ bool writePdf(const QString& path, const QPageLayout& printerLayout, const DrawP
     pdf.setOutputFileName(path);
     pdf.setDocName(DocumentName);
     pdf.setFontEmbeddingEnabled(true);
+    pdf.setColorMode(inColour ? QPrinter::Color : QPrinter::GrayScale);
     return pdf.setPageLayout(printerLayout) && drawPages(pdf) &&
            pdf.printerState() != QPrinter::Error;
 }
@@ -50,13 +52,13 @@ bool failedAtOnce(const QByteArray& queue, int job) {
 // Qt draws the pages into a PDF file as its own print engine would; the job goes to CUPS from
 // here so that its answer is known: a queue that refuses jobs gives no job number.
 bool printOnDefaultPrinter(const QPrinterInfo& printerInfo, const QPageLayout& printerLayout,
-                           const DrawPages& drawPages) {
+                           const DrawPages& drawPages, bool inColour) {
     if (printerInfo.isNull() || printerInfo.state() == QPrinter::Error) {
         return false;
     }
     const QTemporaryDir folder;
     const QString file = folder.filePath("report.pdf");
-    if (!folder.isValid() || !writePdf(file, printerLayout, drawPages)) {
+    if (!folder.isValid() || !writePdf(file, printerLayout, drawPages, inColour)) {
         return false;
     }
     const QByteArray queue = printerInfo.printerName().toLocal8Bit();
@@ -84,11 +86,12 @@ QPageLayout printerLayout(const QPrinterInfo& printerInfo) {
 }
 
 // Draws the pages into a file of its own first, so that a failure leaves the chosen file whole.
-bool savePdf(const QString& path, const QPageLayout& layout, const DrawPages& drawPages) {
+bool savePdf(const QString& path, const QPageLayout& layout, const DrawPages& drawPages,
+             bool inColour) {
     const QTemporaryDir folder;
     const QString drawn = folder.filePath("report.pdf");
     QFile file(drawn);
-    return folder.isValid() && writePdf(drawn, layout, drawPages) &&
+    return folder.isValid() && writePdf(drawn, layout, drawPages, inColour) &&
            file.open(QIODevice::ReadOnly) && replaceFileWith(path, file.readAll());
 }
 
@@ -96,7 +99,7 @@ const SavedFileKind PdfFile = {QStringLiteral("PdfFileDialog"), QStringLiteral("
                                QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")};
 
 void offerPdf(QWidget* workWindow, const QPageLayout& layout, const DrawPages& drawPages,
-              const QString& subject) {
+              bool inColour, const QString& subject) {
     const QString path = askSavePath(workWindow, PdfFile, proposedFileName(subject, "pdf"));
     if (path.isEmpty()) {
         return;
@@ -104,7 +107,7 @@ void offerPdf(QWidget* workWindow, const QPageLayout& layout, const DrawPages& d
     bool saved = false;
     {
         BusyPointer busy;
-        saved = savePdf(path, layout, drawPages);
+        saved = savePdf(path, layout, drawPages, inColour);
     }
     if (saved) {
         showMessage(Message::SavedAs, workWindow, {QDir::toNativeSeparators(path)});
@@ -115,20 +118,20 @@ void offerPdf(QWidget* workWindow, const QPageLayout& layout, const DrawPages& d
 
 }  // namespace
 
-void printPages(QWidget* workWindow, const DrawPages& drawPages) {
+void printPages(QWidget* workWindow, const DrawPages& drawPages, bool inColour) {
     QPageLayout layout;
     bool printed = false;
     {
         BusyPointer busy;
         const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
         layout = printerLayout(printerInfo);
-        printed = printOnDefaultPrinter(printerInfo, layout, drawPages);
+        printed = printOnDefaultPrinter(printerInfo, layout, drawPages, inColour);
     }
     if (printed || !showMessageWithOffer(Message::CannotPrint, QStringLiteral("Save as &PDF..."),
                                          workWindow)) {
         return;
     }
-    offerPdf(workWindow, layout, drawPages, reportSubject(workWindow));
+    offerPdf(workWindow, layout, drawPages, inColour, reportSubject(workWindow));
 }
 
 QPageLayout defaultPrinterLayout() {
@@ -137,5 +140,5 @@ QPageLayout defaultPrinterLayout() {
 }
 
 void savePagesAsPdf(QWidget* workWindow, const DrawPages& drawPages) {
-    offerPdf(workWindow, defaultPrinterLayout(), drawPages, reportSubject(workWindow));
+    offerPdf(workWindow, defaultPrinterLayout(), drawPages, true, reportSubject(workWindow));
 }

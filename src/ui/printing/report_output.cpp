@@ -83,7 +83,7 @@ QString reportOf(const QString& shown) {
 }
 }  // namespace
 
-const ReportPrinting& reportPrinting() {
+const ReportPrinting& reportOutputs() {
     static const ReportPrinting printing = {
         [](QWidget* window, const QString& shown) {
             printReportThroughDialog(window, reportOf(shown));

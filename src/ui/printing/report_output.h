@@ -18,7 +18,7 @@ void previewReport(QWidget* workWindow, const QString& report);
 // The pages as a PDF file the user names, laid out as the default printer would print them.
 void saveReportAsPdf(QWidget* workWindow, const QString& report);
 
-// The three above for the report boxes' menu (ui/widgets/report_menu.h). Each prints what
-// PrintReport would print, or the text shown when ReportTexts holds none (a report closed after
-// its last comparison).
-const ReportPrinting& reportPrinting();
+// The three above for the report boxes' menu (ui/widgets/report_menu.h), reached through the
+// printing module. Each prints what PrintReport would print, or the text shown when ReportTexts
+// holds none (a report closed after its last comparison).
+const ReportPrinting& reportOutputs();

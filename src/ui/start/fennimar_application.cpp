@@ -1,5 +1,8 @@
 #include "ui/start/fennimar_application.h"
 
+#include <QTimer>
+#include <QWindow>
+#include <cstdlib>
 #include <new>
 
 #include "ui/widgets/out_of_memory.h"
@@ -16,8 +19,29 @@ FennimarApplication::FennimarApplication(int& argc, char** argv) : QApplication(
     });
 }
 
+namespace {
+
+// Qt paints a window into an image of the window's size. When that image cannot be made it paints
+// on without a device, and crashes; so a paint waits until there is room for the image again.
+bool roomToPaint(const QWindow& window) {
+    const qreal scale = window.devicePixelRatio();
+    const std::size_t bytes =
+        std::size_t(window.width() * scale + 1) * std::size_t(window.height() * scale + 1) * 4;
+    void* frame = std::malloc(bytes);
+    std::free(frame);
+    return frame != nullptr;
+}
+
+}  // namespace
+
 bool FennimarApplication::notify(QObject* receiver, QEvent* event) {
     try {
+        const bool paint =
+            event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest;
+        if (paint && receiver->isWindowType() && !roomToPaint(*static_cast<QWindow*>(receiver))) {
+            QTimer::singleShot(100, static_cast<QWindow*>(receiver), &QWindow::requestUpdate);
+            return true;
+        }
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc&) {
         // Told after the event, which may be a paint half done: a message shown inside it

@@ -13,6 +13,7 @@
 #include "ui/widgets/currency_symbol_dialog.h"
 #include "ui/widgets/modal_close_guard.h"
 #include "ui/widgets/recent_databases_menu.h"
+#include "ui/widgets/style_images.h"
 #include "ui/widgets/window_conventions.h"
 #include "ui/workspace/tq_invest.h"
 
@@ -26,6 +27,7 @@ TqStart::TqStart(QWidget* parent) : QWidget(parent) {
     programState().work.inputStore = std::vector<Money>(9);
     programState().currencySymbol = storedCurrencySymbol();
     installWindowConventions();
+    installStyleImagesWithoutPlugins();
 
     auto* menuBar = new QMenuBar(this);
     QMenu* settings = menuBar->addMenu("&Settings");

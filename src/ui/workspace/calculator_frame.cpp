@@ -12,7 +12,7 @@
 #include <exception>
 
 #include "state/program_state.h"
-#include "ui/printing/print_report.h"
+#include "ui/deferred/printing.h"
 #include "ui/widgets/button_widths.h"
 #include "ui/widgets/choice_list.h"
 #include "ui/widgets/dialogs.h"
@@ -189,7 +189,9 @@ void CalculatorFrame::onPrint() {
     if (onlyShown) {
         texts[2] = m_results->toPlainText();
     }
-    PrintReport(window());
+    if (PrintingModule* printing = printingModule(window())) {
+        printing->printReport(window());
+    }
     if (onlyShown) {
         texts[2].clear();
     }

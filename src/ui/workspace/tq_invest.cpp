@@ -15,8 +15,8 @@
 #include "calc/how_to_use.h"
 #include "state/currency_setting.h"
 #include "state/program_state.h"
-#include "ui/charts/tq_graph.h"
-#include "ui/printing/report_output.h"
+#include "ui/deferred/charts.h"
+#include "ui/deferred/printing.h"
 #include "ui/widgets/button_widths.h"
 #include "ui/widgets/report_font.h"
 #include "ui/widgets/report_menu.h"
@@ -166,7 +166,9 @@ void TqInvest::onClearResults() {
 
 void TqInvest::onAllGraphs() {
     if (chartReady(!m_results->toPlainText().isEmpty(), this)) {
-        openChartWindow(this);
+        if (ChartsModule* charts = chartsModule(this)) {
+            charts->openChartWindow(this);
+        }
     }
 }
 
