@@ -117,18 +117,9 @@ const QString ValueHelp =
     "Type the current share price or whatif price beside each fund name then click Calculate."
     "\n\nFor DtaSampl enter 20.00 for all current price inputs. ";
 
-// 18 funds and 600 records, the most a database holds: every record a purchase of one share.
 void writeCapacityFile(const QString& path) {
     FundDatabase database;
-    for (int k = 1; k <= FundDatabase::MaxFunds; ++k) {
-        database.addFund(
-            QStringLiteral("Capacity fund %1 growth and income").arg(k, 2, 10, QChar('0')));
-    }
-    for (int r = 0; r < FundDatabase::MaxRecords; ++r) {
-        QVERIFY(database.loadRecord(enteredRecord(r % FundDatabase::MaxFunds + 1,
-                                                  TransactionType::Bought,
-                                                  QDate(2000, 1, 1).addDays(r), 12.5, 1, 0.25)));
-    }
+    fillToCapacity(database);
     QVERIFY(bool(writeTqdFile(path, database)));
 }
 

@@ -32,6 +32,7 @@
 #include "../support/private_mounts.h"
 #include "../support/scratch_home.h"
 #include "core/dates.h"
+#include "fund_fixtures.h"
 #include "funds/fund_database.h"
 #include "funds/tqd_file.h"
 #include "state/dialog_texts.h"
@@ -133,8 +134,8 @@ private Q_SLOTS:
     void openReadsTypedFileName_data();
     void openReadsTypedFileName();
     void openOffersLowerCaseExtension();
-    void unreadableFileEmptiesManager_data();
-    void unreadableFileEmptiesManager();
+    void unreadableFileKeepsOpenDatabase_data();
+    void unreadableFileKeepsOpenDatabase();
     void cancelledDialogChangesNothing_data();
     void cancelledDialogChangesNothing();
     void saveWritesTypedFileName_data();
@@ -301,7 +302,7 @@ void TestTqManagement::openOffersLowerCaseExtension() {
     QCOMPARE(listed, (QStringList{"Sample.TQD", "lower.tqd"}));
 }
 
-void TestTqManagement::unreadableFileEmptiesManager_data() {
+void TestTqManagement::unreadableFileKeepsOpenDatabase_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("fewer records than the header says") << QByteArray(
         "3,1,\"All Records\",\"31\"\r\n\"Alpha\",\" 1\"\r\n"
@@ -311,9 +312,23 @@ void TestTqManagement::unreadableFileEmptiesManager_data() {
     QTest::newRow("empty file") << QByteArray();
 }
 
-void TestTqManagement::unreadableFileEmptiesManager() {
+void TestTqManagement::unreadableFileKeepsOpenDatabase() {
     QFETCH(QByteArray, bytes);
-    openSample();
+    FundDatabase full;
+    fillToCapacity(full);
+    QVERIFY(writeTqdFile(m_driver->path("Full.TQD"), full));
+    {
+        DialogScript script({typeFileName("Full.TQD")}, DialogScript::Messages::Scripted);
+        m_driver->clickTab(0);
+    }
+    QCOMPARE(fundDatabase().recordCount(), FundDatabase::MaxRecords);
+    programState().manager.fundValueTable.at(1, 2) = Money::fromInteger(20);
+    const QStringList labels{"ENumFunds", "ENumRec", "EDbaseName"};
+    QStringList labelsBefore;
+    for (const QString& label : labels) {
+        labelsBefore << textOf(m_driver->window(), label);
+    }
+
     writeBytes(m_driver->path("Bad.TQD"), bytes);
     QString message;
     DialogScript script({typeFileName("Bad.TQD"), readMessage(message)},
@@ -322,12 +337,20 @@ void TestTqManagement::unreadableFileEmptiesManager() {
 
     QCOMPARE(script.seen, (QStringList{"CMDialog1", "AMsgbox"}));
     QCOMPARE(message, messageText(13));
-    QCOMPARE(fundDatabase().fundCount(), 0);
-    QCOMPARE(fundDatabase().recordCount(), 0);
-    QCOMPARE(m_driver->control<QComboBox>("EFunds")->count(), 0);
-    QCOMPARE(textOf(m_driver->window(), "ENumFunds"), "Funds:  0");
-    QCOMPARE(textOf(m_driver->window(), "ENumRec"), "Records:  0");
-    QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: ");
+    const FundDatabase& kept = fundDatabase();
+    QCOMPARE(kept.fundCount(), FundDatabase::MaxFunds);
+    QCOMPARE(kept.recordCount(), FundDatabase::MaxRecords);
+    QCOMPARE(kept.databaseName(), "Full.TQD");
+    QCOMPARE(kept.changedFlag(), 0);
+    QCOMPARE(kept.record(600), full.record(600));
+    QCOMPARE(programState().manager.fundValueTable.at(1, 2), Money::fromInteger(20));
+    QCOMPARE(m_driver->control<QComboBox>("EFunds")->count(), FundDatabase::MaxFunds);
+    QStringList labelsAfter;
+    for (const QString& label : labels) {
+        labelsAfter << textOf(m_driver->window(), label);
+    }
+    QCOMPARE(labelsAfter, labelsBefore);
+    QCOMPARE(m_driver->control<QTabWidget>("SSTab2")->currentIndex(), 2);
 }
 
 void TestTqManagement::cancelledDialogChangesNothing_data() {
@@ -572,8 +595,8 @@ void TestTqManagement::openRefusesWhatIsNotAFile() {
     QVERIFY(clock.elapsed() < 10000);
     QCOMPARE(script.seen, (QStringList{"CMDialog1", "AMsgbox"}));
     QCOMPARE(shown, messageText(13));
-    QCOMPARE(fundDatabase().recordCount(), 0);
-    QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: ");
+    QCOMPARE(fundDatabase().recordCount(), 3);
+    QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: Sample.TQD");
 }
 
 void TestTqManagement::quotedFileNameIsSavedWhereTyped_data() {

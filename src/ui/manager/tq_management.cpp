@@ -45,6 +45,12 @@ void showSaveFailure(const TqdSaveResult& result, const QString& path, QWidget* 
             break;
     }
 }
+
+// The prices typed on Current value belong to the database they were typed for.
+void clearCurrentValueTable() {
+    programState().manager.fundValueTable =
+        MoneyTable(ManagerState::FundValueRows, ManagerState::FundValueColumns);
+}
 }  // namespace
 
 TqManagement::TqManagement(QWidget* parent)
@@ -149,7 +155,6 @@ bool TqManagement::recordsExist() {
 
 void TqManagement::openDatabase() {
     ManagerState& manager = programState().manager;
-    FundDatabase& database = fundDatabase();
     // Opening replaces the records in memory, so unsaved ones are asked about first, as on
     // leaving: the user can go back and save them instead of losing them without a word.
     if (staysForUnsavedRecords()) {
@@ -157,42 +162,49 @@ void TqManagement::openDatabase() {
         return;
     }
     manager.fileDialogMode = FileDialogMode::Open;
-    manager.chosenPath = database.databaseName();
+    manager.chosenPath = fundDatabase().databaseName();
     // The program's folder is the current one; the sample database lies there.
     FileDirectory(this, m_lastUsedFolder.isEmpty() ? QDir::currentPath() : m_lastUsedFolder);
-    if (manager.fileDialogMode != FileDialogMode::Cancelled) {
-        readDatabase(manager.chosenPath);
-    }
-    manager.fundValueTable =
-        MoneyTable(ManagerState::FundValueRows, ManagerState::FundValueColumns);
+    const QString chosen = manager.chosenPath;
+    const bool cancelled = manager.fileDialogMode == FileDialogMode::Cancelled;
     manager.fileDialogMode = FileDialogMode::Idle;
     manager.chosenPath.clear();
-    m_tabs->setCurrentIndex(EntryTab);
+    if (cancelled) {
+        clearCurrentValueTable();
+        m_tabs->setCurrentIndex(EntryTab);
+    } else {
+        openFile(chosen);
+    }
 }
 
 void TqManagement::openFile(const QString& path) {
     readDatabase(path);
     // A change of tab refreshes the page itself; only the page already shown needs it here.
     if (m_tabs->currentIndex() == EntryTab) {
-        showEntryPage();
+        ChangesSSTab2();
     } else {
         m_tabs->setCurrentIndex(EntryTab);
     }
 }
 
 void TqManagement::readDatabase(const QString& path) {
-    FundDatabase& database = fundDatabase();
-    if (const TqdResult read = readTqdFile(path, database)) {
-        // What was just read matches its file: nothing is unsaved.
-        database.setChangedFlag(0);
-        m_lastUsedFolder = QFileInfo(path).absolutePath();
-        if (read.ignoredLines > 0) {
-            showMessage(Message::LinesNotRead, this,
-                        {QString::number(read.ignoredLines), database.databaseName()});
-        }
-    } else {
+    // Read aside and taken only when whole: a file that cannot be read leaves the open
+    // database, and the prices typed for it, as they were.
+    FundDatabase read;
+    const TqdResult result = readTqdFile(path, read);
+    if (!result) {
         showMessage(Message::FileNotReadable, this);
-        programState().work.reportTexts = {};
+        return;
+    }
+    FundDatabase& database = fundDatabase();
+    database = read;
+    // What was just read matches its file: nothing is unsaved.
+    database.setChangedFlag(0);
+    clearCurrentValueTable();
+    m_lastUsedFolder = QFileInfo(path).absolutePath();
+    if (result.ignoredLines > 0) {
+        showMessage(Message::LinesNotRead, this,
+                    {QString::number(result.ignoredLines), database.databaseName()});
     }
 }
 
