@@ -35,6 +35,7 @@
 #include "fund_fixtures.h"
 #include "funds/fund_database.h"
 #include "funds/tqd_file.h"
+#include "funds/tqd_format.h"
 #include "state/dialog_texts.h"
 #include "state/program_state.h"
 #include "ui/manager/tq_management.h"
@@ -170,6 +171,8 @@ private Q_SLOTS:
     void keyboardOrder_data();
     void keyboardOrder();
     void enterPressesPageButton();
+    void fileShortcutsFromEveryPage_data();
+    void fileShortcutsFromEveryPage();
     void topRowStaysPutWhenFileOpens();
 
 private:
@@ -1053,6 +1056,69 @@ void TestTqManagement::enterPressesPageButton() {
     QCOMPARE(help->text(), "Close &Help");
     QTest::keyClick(help, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(help->text(), "&Help");
+}
+
+void TestTqManagement::fileShortcutsFromEveryPage_data() {
+    QTest::addColumn<bool>("records");
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("fileName");  // typed into the file dialog; empty: Escape
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<QList<int>>("messages");
+    const QStringList fileDialog{"CMDialog1"};
+    QTest::newRow("empty, Ctrl+O")
+        << false << false << 2 << int(Qt::Key_O) << "Sample.TQD" << fileDialog << QList<int>{};
+    QTest::newRow("empty, Ctrl+S: no records")
+        << false << false << 2 << int(Qt::Key_S) << "" << QStringList{} << QList<int>{15};
+    const char* pages[] = {"", "", "entry", "display", "current value"};
+    for (int page = 2; page <= 4; ++page) {
+        QTest::addRow("records, %s page, Ctrl+O", pages[page])
+            << true << false << page << int(Qt::Key_O) << "" << fileDialog << QList<int>{};
+        QTest::addRow("records, %s page, Ctrl+S", pages[page])
+            << true << false << page << int(Qt::Key_S) << "Copy.TQD" << fileDialog << QList<int>{};
+    }
+    // As on the tab, unsaved records are asked about first; Escape stays with them.
+    QTest::newRow("unsaved records, Ctrl+O asks first")
+        << true << true << 3 << int(Qt::Key_O) << "" << QStringList{"AllYesNo"} << QList<int>{};
+}
+
+void TestTqManagement::fileShortcutsFromEveryPage() {
+    QFETCH(bool, records);
+    QFETCH(bool, unsaved);
+    QFETCH(int, page);
+    QFETCH(int, key);
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, dialogs);
+    QFETCH(QList<int>, messages);
+    if (records) {
+        openSample();
+        fundDatabase().setChangedFlag(unsaved ? 1 : 0);
+        if (page != 2) {
+            m_driver->clickTab(page);
+        }
+    }
+    QCOMPARE(m_driver->control<QTabWidget>("SSTab2")->currentIndex(), page);
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused != nullptr);
+    QVERIFY(m_driver->window()->isAncestorOf(focused));
+
+    DialogScript script({fileName.isEmpty() ? pressEscape() : typeFileName(fileName)});
+    QTest::keyClick(focused, Qt::Key(key), Qt::ControlModifier);
+
+    QCOMPARE(script.seen, dialogs);
+    QCOMPARE(script.messages, messages);
+    QCOMPARE(m_driver->control<QTabWidget>("SSTab2")->currentIndex(), 2);
+    if (key == Qt::Key_O && !fileName.isEmpty()) {
+        QCOMPARE(fundDatabase().recordCount(), 3);
+        QCOMPARE(m_driver->control<QComboBox>("EFunds")->itemText(0), "Alpha Income");
+    }
+    if (key == Qt::Key_S && !fileName.isEmpty()) {
+        // Written as the tab writes it: the funds sorted by name.
+        QCOMPARE(contentOf(m_driver->path(fileName)), tqdBytes(fundDatabase()));
+        QCOMPARE(fundDatabase().databaseName(), fileName);
+    }
+    QCOMPARE(fundDatabase().changedFlag(), unsaved ? 1 : 0);
 }
 
 void TestTqManagement::topRowStaysPutWhenFileOpens() {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -87,6 +88,13 @@ TqManagement::TqManagement(QWidget* parent)
     setTabOrderOf(m_entry->tabOrder() + m_display->tabOrder() + m_currentValue->tabOrder() +
                   QList<QWidget*>{m_tabs->tabBar()});
     connect(m_tabs, &QTabWidget::currentChanged, this, &TqManagement::ChangesSSTab2);
+    // The file tabs from any page, also where the tab bar's keys cannot reach them: an empty
+    // database refuses the pages on their way.
+    for (const auto& [keys, tab] :
+         {std::pair{QKeySequence::Open, OpenTab}, std::pair{QKeySequence::Save, SaveTab}}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [this, tab] { m_tabs->setCurrentIndex(tab); });
+    }
     installWindowConventions();
     m_tabs->setCurrentIndex(EntryTab);
 }
