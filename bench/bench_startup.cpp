@@ -37,7 +37,7 @@ int runChild(int argc, char** argv, const QString& window) {
     } else {
         shown = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(shown.get());
-        for (const char* caption : {"Exit program", "Investment manager", "Calculations"}) {
+        for (const char* caption : {"E&xit program", "&Investment manager", "&Calculations"}) {
             layout->addWidget(new QPushButton(caption, shown.get()));
         }
     }
