@@ -777,6 +777,12 @@ void TestTqManagement::fileDialogShowsColumns() {
                 cutOff << text;
             }
         }
+        // The type of the program's own files, once it is installed.
+        const QString ownType = "Fennimar investment database";
+        if (metrics.horizontalAdvance(ownType) + 2 * metrics.averageCharWidth() >
+            header->sectionSize(2)) {
+            cutOff << ownType;
+        }
         pressEscape()(dialog);
     }});
     m_driver->clickTab(tab);

@@ -12,6 +12,10 @@
 #include "ui/widgets/character_filter.h"
 
 namespace {
+// What the file list shows as the type of a database once the program is installed, the longest
+// type it shows ("plain text document" before).
+const QString ProgramFileType = QStringLiteral("Fennimar investment database");
+
 // Large enough that the file list shows its name, size, type and date columns in full, side by
 // side, within the screen.
 void showColumns(QFileDialog& dialog, const QWidget* parent) {
@@ -24,7 +28,7 @@ void showColumns(QFileDialog& dialog, const QWidget* parent) {
     const QString lastMinuteOfYear = QLocale::system().toString(
         QDateTime(QDate(2026, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat);
     const int details[] = {columnFor(QFileDialog::tr("Size"), "1,023.9 KiB"),
-                           columnFor(QFileDialog::tr("Type"), "plain text document"),
+                           columnFor(QFileDialog::tr("Type"), ProgramFileType),
                            columnFor(QFileDialog::tr("Date Modified"), lastMinuteOfYear)};
     const int detailsWidth = details[0] + details[1] + details[2];
     // Beside the list: the folder bar and the margins.

@@ -10,17 +10,29 @@
 #include "ui/widgets/button_widths.h"
 #include "ui/widgets/colours.h"
 #include "ui/widgets/dialog_placement.h"
+#include "ui/widgets/text_fit.h"
+
+namespace {
+// A Yes to these throws data away, so an Enter alone must not give it.
+bool yesDestroysData(int question) {
+    return question == int(Question::DeleteRecord) || question == int(Question::DeleteFund);
+}
+}  // namespace
 
 AllYesNo::AllYesNo(QWidget* workWindow) : QDialog(workWindow) {
     setObjectName("AllYesNo");
     setWindowTitle("Help");
 
-    auto* question = new QLabel(questionText(programState().dialogs.questionNumber), this);
+    const int number = programState().dialogs.questionNumber;
+    auto* question = new QLabel(questionText(number), this);
     question->setObjectName("Label1");
     // Question 3 carries a file name: shown as written, never read as markup.
     question->setTextFormat(Qt::PlainText);
     question->setWordWrap(true);
-    question->setMargin(6);
+    const int margin = 6;
+    question->setMargin(margin);
+    question->setFixedSize(wrappedTextSize(question->fontMetrics(), question->text(), 36, 60) +
+                           QSize(2 * margin, 4 * margin));
     paintLabel(question, ProgramColour::Help);
 
     auto answerButton = [this](const QString& name, const QString& caption, int answer) {
@@ -42,7 +54,10 @@ AllYesNo::AllYesNo(QWidget* workWindow) : QDialog(workWindow) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(question, 1);
     layout->addLayout(buttons);
-    resize(320, 140);
+    keepToContentSize(this);
+    QPushButton* safe = yesDestroysData(number) ? no : yes;
+    safe->setDefault(true);
+    safe->setFocus();
 }
 
 void AllYesNo::showEvent(QShowEvent* event) {
