@@ -27,6 +27,14 @@ CurrentValuePage::CurrentValuePage(QWidget* parent) : QFrame(parent) {
     const QFontMetrics metrics(font());
     const int nameWidth = metrics.horizontalAdvance(QString(24, QLatin1Char('n')));
     const int priceWidth = metrics.horizontalAdvance("$9,999,999.00000");
+    // A caption over each column of prices; the rows of funds start below it.
+    for (int column = 0; column < 2; ++column) {
+        c.priceCaptions[column] = new QLabel("Current price", funds);
+        c.priceCaptions[column]->setObjectName("CVPriceCaption_" + QString::number(column));
+        grid->addWidget(c.priceCaptions[column], 0, 2 * column + 1, Qt::AlignCenter);
+    }
+    // The pairs of columns stand side by side at the left; the room to spare is beyond them.
+    grid->setColumnStretch(4, 1);
     for (int i = 0; i < FundRows; ++i) {
         const QString index = QString::number(i);
         c.names[i] = new QLabel(funds);
@@ -38,8 +46,8 @@ CurrentValuePage::CurrentValuePage(QWidget* parent) : QFrame(parent) {
         c.prices[i]->setFixedWidth(priceWidth);
         c.names[i]->setBuddy(c.prices[i]);
         const int column = 2 * (i / RowsPerColumn);
-        grid->addWidget(c.names[i], i % RowsPerColumn, column);
-        grid->addWidget(c.prices[i], i % RowsPerColumn, column + 1);
+        grid->addWidget(c.names[i], 1 + i % RowsPerColumn, column);
+        grid->addWidget(c.prices[i], 1 + i % RowsPerColumn, column + 1);
     }
 
     auto* buttons = new QHBoxLayout;
@@ -69,7 +77,10 @@ void CurrentValuePage::refresh(const QStringList& fundNames, const QStringList& 
         m_controls.names[i]->setText(inUse ? fundNames[i] : QString());
         m_controls.prices[i]->setText(inUse ? priceTexts.value(i) : QString());
         m_controls.prices[i]->setEnabled(inUse);
+        m_controls.names[i]->setVisible(inUse);
+        m_controls.prices[i]->setVisible(inUse);
     }
+    m_controls.priceCaptions[1]->setVisible(fundNames.size() > RowsPerColumn);
     m_controller->setFundCount(int(fundNames.size()));
 }
 

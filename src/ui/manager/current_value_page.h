@@ -16,6 +16,7 @@ struct CurrentValueControls {
     static constexpr int FundRows = 18;
     std::array<QLabel*, FundRows> names{};       // CVFundName_i
     std::array<InputField*, FundRows> prices{};  // CVInPrice_i
+    std::array<QLabel*, 2> priceCaptions{};      // CVPriceCaption_i, over each column of prices
     QPushButton* calculate = nullptr;            // CVCalc
     QPushButton* print = nullptr;                // CVPrint
     QPushButton* graph = nullptr;                // CVGraph
@@ -32,8 +33,8 @@ public:
 
     explicit CurrentValuePage(QWidget* parent = nullptr);
 
-    // Row i shows fund i + 1 and its price text; the rows of funds that do not exist are empty and
-    // locked.
+    // Row i shows fund i + 1 and its price text; the rows of funds that do not exist are hidden,
+    // empty and locked, and leave their room to the report.
     void refresh(const QStringList& fundNames, const QStringList& priceTexts);
 
     const CurrentValueControls& controls() const { return m_controls; }
