@@ -44,7 +44,8 @@ CurrentValuePage::CurrentValuePage(QWidget* parent) : QFrame(parent) {
         c.prices[i]->setEnabled(false);
         c.names[i]->setMinimumWidth(nameWidth);
         c.prices[i]->setFixedWidth(priceWidth);
-        c.names[i]->setBuddy(c.prices[i]);
+        // Names as typed: no access-key ampersand, no markup.
+        c.names[i]->setTextFormat(Qt::PlainText);
         const int column = 2 * (i / RowsPerColumn);
         grid->addWidget(c.names[i], 1 + i % RowsPerColumn, column);
         grid->addWidget(c.prices[i], 1 + i % RowsPerColumn, column + 1);
@@ -75,6 +76,8 @@ void CurrentValuePage::refresh(const QStringList& fundNames, const QStringList& 
     for (int i = 0; i < FundRows; ++i) {
         const bool inUse = i < fundNames.size();
         m_controls.names[i]->setText(inUse ? fundNames[i] : QString());
+        // What the label beside it would have told a screen reader as its buddy.
+        m_controls.prices[i]->setAccessibleName(inUse ? fundNames[i] : QString());
         m_controls.prices[i]->setText(inUse ? priceTexts.value(i) : QString());
         m_controls.prices[i]->setEnabled(inUse);
         m_controls.names[i]->setVisible(inUse);
