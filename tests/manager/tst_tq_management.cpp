@@ -233,6 +233,9 @@ void TestTqManagement::opensOnEntryTabWithEmptyDatabase() {
     auto* funds = m_driver->control<QComboBox>("EFunds");
     QCOMPARE(funds->count(), 0);
     QCOMPARE(funds->currentText(), "Click dn/arrow for funds list");
+    // The first box, focused with the window, shows its text selected.
+    QCOMPARE(QApplication::focusWidget(), funds);
+    QCOMPARE(funds->lineEdit()->selectedText(), "Click dn/arrow for funds list");
     QCOMPARE(textOf(m_driver->window(), "ENumFunds"), "Funds:  0");
     QCOMPARE(textOf(m_driver->window(), "ENumRec"), "Records:  0");
     QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: ");
