@@ -42,7 +42,7 @@ EntryPage::EntryPage(QWidget* parent) : QFrame(parent) {
     layout->addWidget(buildRecordInput());
     layout->addWidget(buildButtonRow());
     layout->addWidget(m_controls.results, 1);
-    new RecordEntryController(this, m_controls);
+    new RecordEntryController(this, m_controls, [this] { runHelp(); });
 }
 
 QList<QWidget*> EntryPage::tabOrder() const {
