@@ -2,12 +2,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 
 #include "../support/controls.h"
 #include "../support/dialog_script.h"
+#include "../support/scoped_locale.h"
 #include "state/program_state.h"
 #include "ui/manager/fund_cur_val_input.h"
 
@@ -112,9 +112,7 @@ void TestFundCurValInput::commaByLocale() {
     QFETCH(QString, locale);
     QFETCH(int, editMode);
     QFETCH(QString, answer);
-    const QLocale before;
-    QLocale::setDefault(QLocale(locale));
-    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    const ScopedLocale desktop(locale);
     programState().manager.editMode = EditMode(editMode);
     whenModalShown([&](QWidget* dialog) {
         auto* box = control<QLineEdit>(dialog, "CurVal");

@@ -6,7 +6,6 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +14,7 @@
 
 #include "../support/controls.h"
 #include "../support/dialog_script.h"
+#include "../support/scoped_locale.h"
 #include "state/program_state.h"
 #include "ui/widgets/input_field.h"
 #include "ui/widgets/result_box.h"
@@ -316,9 +316,7 @@ void TestInputField::decimalCommaByLocale() {
     QFETCH(QString, shown);
     QFETCH(double, stored);
     QFETCH(int, beeps);
-    const QLocale before;
-    QLocale::setDefault(QLocale(locale));
-    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    const ScopedLocale desktop(locale);
 
     InputField* field = box(qPrintable(name));
     QSignalSpy refused(field, &InputField::keyRefused);

@@ -1,6 +1,6 @@
-#include <QLocale>
 #include <QTest>
 
+#include "../support/scoped_locale.h"
 #include "state/key_filters.h"
 #include "state/program_state.h"
 
@@ -93,11 +93,8 @@ void TestKeyFilters::commaByLocale() {
     QFETCH(QChar, typed);
     QFETCH(bool, fromKeypad);
     QFETCH(QChar, read);
-    const QLocale before;
-    QLocale::setDefault(QLocale(locale));
-    const QChar got = NumericKeyOf(typed, fromKeypad);
-    QLocale::setDefault(before);
-    QCOMPARE(got, read);
+    const ScopedLocale desktop(locale);
+    QCOMPARE(NumericKeyOf(typed, fromKeypad), read);
 }
 
 QTEST_APPLESS_MAIN(TestKeyFilters)
