@@ -207,6 +207,8 @@ void TestTqManagement::openSample() {
     m_driver->clickTab(0);
     QCOMPARE(script.seen, QStringList{"CMDialog1"});
     QCOMPARE(fundDatabase().recordCount(), 3);
+    // On a loaded machine the window takes a moment to be active again after the dialog.
+    QVERIFY(QTest::qWaitForWindowActive(m_driver->window()));
 }
 
 void TestTqManagement::opensOnEntryTabWithEmptyDatabase() {
