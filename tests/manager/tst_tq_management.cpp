@@ -207,8 +207,6 @@ void TestTqManagement::openSample() {
     m_driver->clickTab(0);
     QCOMPARE(script.seen, QStringList{"CMDialog1"});
     QCOMPARE(fundDatabase().recordCount(), 3);
-    // On a loaded machine the window takes a moment to be active again after the dialog.
-    QVERIFY(QTest::qWaitForWindowActive(m_driver->window()));
 }
 
 void TestTqManagement::opensOnEntryTabWithEmptyDatabase() {
@@ -1054,8 +1052,9 @@ void TestTqManagement::keyboardOrder() {
         QCOMPARE(m_driver->control<QComboBox>("ETransType")->currentText(), "Bought");
         m_driver->control("EFunds")->setFocus(Qt::TabFocusReason);
     }
-    // Each page starts in its first box or list.
-    QCOMPARE(focusedControlName(), expected.first());
+    // Each page starts in its first box or list (on a loaded machine the window takes a moment
+    // to be active again after the file dialog).
+    QTRY_COMPARE(focusedControlName(), expected.first());
     QCOMPARE(tabRound(), expected);
     QCOMPARE(messages.messages, QList<int>());
 }
