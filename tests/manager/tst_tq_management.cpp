@@ -1086,7 +1086,8 @@ void TestTqManagement::fileShortcutsFromEveryPage_data() {
         QTest::addRow("records, %s page, Ctrl+O", pages[page])
             << true << false << page << int(Qt::Key_O) << "" << fileDialog << QList<int>{};
         QTest::addRow("records, %s page, Ctrl+S", pages[page])
-            << true << false << page << int(Qt::Key_S) << "Copy.TQD" << fileDialog << QList<int>{};
+            << true << false << page << int(Qt::Key_S) << "Sample.TQD" << fileDialog
+            << QList<int>{};
     }
     // As on the tab, unsaved records are asked about first; Escape stays with them.
     QTest::newRow("unsaved records, Ctrl+O asks first")
@@ -1102,7 +1103,9 @@ void TestTqManagement::fileShortcutsFromEveryPage() {
     QFETCH(QStringList, dialogs);
     QFETCH(QList<int>, messages);
     if (records) {
-        openSample();
+        // Opened without its dialog, after which the window would first have to be active again.
+        m_driver->window()->openFile(m_sample);
+        QCOMPARE(fundDatabase().recordCount(), 3);
         fundDatabase().setChangedFlag(unsaved ? 1 : 0);
         if (page != 2) {
             m_driver->clickTab(page);
@@ -1113,7 +1116,11 @@ void TestTqManagement::fileShortcutsFromEveryPage() {
     QVERIFY(focused != nullptr);
     QVERIFY(m_driver->window()->isAncestorOf(focused));
 
-    DialogScript script({fileName.isEmpty() ? pressEscape() : typeFileName(fileName)});
+    // The save goes over the file that was opened, as the dialog proposes.
+    const DialogScript::Step answer = fileName.isEmpty() ? pressEscape()
+                                      : key == Qt::Key_S ? typeNameOfFileToReplace(fileName)
+                                                         : typeFileName(fileName);
+    DialogScript script({answer});
     QTest::keyClick(focused, Qt::Key(key), Qt::ControlModifier);
 
     QCOMPARE(script.seen, dialogs);
@@ -1124,8 +1131,9 @@ void TestTqManagement::fileShortcutsFromEveryPage() {
         QCOMPARE(m_driver->control<QComboBox>("EFunds")->itemText(0), "Alpha Income");
     }
     if (key == Qt::Key_S && !fileName.isEmpty()) {
-        // Written as the tab writes it: the funds sorted by name.
+        // Written as the tab writes it: the funds sorted by name, where the file had them not.
         QCOMPARE(contentOf(m_driver->path(fileName)), tqdBytes(fundDatabase()));
+        QVERIFY(contentOf(m_driver->path(fileName)).contains("\"Alpha Income\",\" 1\""));
         QCOMPARE(fundDatabase().databaseName(), fileName);
     }
     QCOMPARE(fundDatabase().changedFlag(), unsaved ? 1 : 0);
