@@ -13,7 +13,8 @@ std::optional<QString>& unkeptChoice() {
 }  // namespace
 
 bool isAcceptableCurrencySymbol(const QString& symbol) {
-    if (symbol.size() > MaxCurrencySymbolLength) {
+    const QStringView shown = symbol.endsWith(u' ') ? QStringView(symbol).chopped(1) : symbol;
+    if (shown.size() > MaxCurrencySymbolLength || shown.endsWith(u' ')) {
         return false;
     }
     for (const char32_t c : symbol.toUcs4()) {

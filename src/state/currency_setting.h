@@ -7,8 +7,9 @@
 inline constexpr int MaxCurrencySymbolLength = 3;
 
 // Whether `symbol` can stand before money amounts: at most MaxCurrencySymbolLength characters,
-// none of them a digit, a sign or the period (a money box would read them back as part of its
-// figure) nor a line break, tab or other character that prints nothing.
+// and one blank after them that parts the symbol from the figure ("CHF "); none of them a digit, a
+// sign or the period (a money box would read them back as part of its figure) nor a line break,
+// tab or other character that prints nothing.
 bool isAcceptableCurrencySymbol(const QString& symbol);
 
 // The currency symbol for this run: the one chosen in it if it could not be kept, else the one

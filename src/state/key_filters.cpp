@@ -1,5 +1,7 @@
 #include "state/key_filters.h"
 
+#include <QLocale>
+
 #include "state/program_state.h"
 
 namespace {
@@ -39,4 +41,11 @@ bool NumericKeyFilter(QChar key) {
 
 bool WholeNumberKeyFilter(QChar key) {
     return isEditingKey(key) || isAsciiDigit(key);
+}
+
+QChar NumericKeyOf(QChar typed, bool fromKeypad) {
+    if (typed == u',' && (fromKeypad || QLocale().decimalPoint() == u",")) {
+        return u'.';
+    }
+    return typed;
 }

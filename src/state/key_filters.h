@@ -12,3 +12,8 @@ bool NumericKeyFilter(QChar key);
 
 // Backspace, Delete (127) and the digits 0 to 9.
 bool WholeNumberKeyFilter(QChar key);
+
+// The character a numeric box reads for a typed one: a comma is the decimal point where the
+// locale writes decimals with a comma, and from the keypad's decimal key in any locale; then it
+// goes through NumericKeyFilter as the period does. Every other character is itself.
+QChar NumericKeyOf(QChar typed, bool fromKeypad);

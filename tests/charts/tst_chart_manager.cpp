@@ -1,10 +1,17 @@
+#include <QAccessible>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 #include <memory>
 
 #include "../support/chart_window.h"
@@ -29,6 +36,7 @@ private Q_SLOTS:
     void cleanup() { m_driver.reset(); }
     void graphNeedsAValuation();
     void valuationChartsEachFundWithItsThreeButtons();
+    void fundNamesShownAsTyped();
 
 private:
     std::unique_ptr<ManagerDriver> m_driver;
@@ -100,6 +108,65 @@ void TestChartManager::valuationChartsEachFundWithItsThreeButtons() {
         QVERIFY(charts[i].legend);
     }
     QVERIFY(charts[2].valueLabels.last().endsWith(u'%'));
+}
+
+void TestChartManager::fundNamesShownAsTyped() {
+    // Funds 3 and 4 beside the two of init(), sorted in before them.
+    const QStringList names{"<i>Bond</i> & Co", "Gold & Precious Metals"};
+    FundDatabase& database = fundDatabase();
+    addFunds(database, names);
+    QVERIFY(database.addRecord(purchase(3, QDate(2022, 1, 3), 10)));
+    QVERIFY(database.addRecord(purchase(4, QDate(2022, 1, 4), 10)));
+    m_driver->clickTab(2);
+    auto* funds = m_driver->control<QComboBox>("EFunds");
+    QCOMPARE(funds->itemText(0), names[0]);
+    QCOMPARE(funds->itemText(2), names[1]);
+    m_driver->clickTab(3);
+    auto* list = m_driver->control<QListWidget>("DDispFunds");
+    QCOMPARE(list->item(0)->text(), names[0]);
+    QCOMPARE(list->item(2)->text(), names[1]);
+
+    m_driver->clickTab(CurrentValueTab);
+    for (int row : {0, 2}) {
+        // What a reader of the label gets is its text as displayed.
+        const QWidget* label = m_driver->control("CVFundName_" + QString::number(row));
+        QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QWidget*>(label))
+                     ->text(QAccessible::Name),
+                 names[row / 2]);
+        auto* price = m_driver->control<QLineEdit>("CVInPrice_" + QString::number(row));
+        QTest::mouseClick(price, Qt::LeftButton);
+        QTest::keyClicks(price, "20");
+        QTest::keyClick(price, Qt::Key_Return);
+    }
+    for (int row : {1, 3}) {
+        auto* price = m_driver->control<QLineEdit>("CVInPrice_" + QString::number(row));
+        QTest::mouseClick(price, Qt::LeftButton);
+        QTest::keyClicks(price, "5");
+        QTest::keyClick(price, Qt::Key_Return);
+    }
+    DialogScript calculation;
+    m_driver->click("CVCalc");
+    QCOMPARE(calculation.messages, QList<int>());
+
+    ShownChart shown;
+    QString tip;
+    DialogScript script({readChartWindow(shown, [&tip](QDialog* window) {
+        auto* view = window->findChild<QChartView*>("MSChart1");
+        auto* series = view->chart()->series().constFirst();
+        // The first fund's bar, a gain of 100.00.
+        const QPoint at = view->mapFromScene(view->chart()->mapToPosition(QPointF(0, 50), series));
+        QTest::mouseMove(window->windowHandle(), view->viewport()->mapTo(window, at));
+        if (QTest::qWaitFor([] { return QToolTip::isVisible(); })) {
+            QTextDocument shownTip;
+            shownTip.setHtml(QToolTip::text());
+            tip = Qt::mightBeRichText(QToolTip::text()) ? shownTip.toPlainText() : QToolTip::text();
+        }
+    })});
+    m_driver->click("CVGraph");
+    QCOMPARE(script.seen, QStringList{"TqGraph"});
+    QCOMPARE(shown.categoryLabels,
+             (QStringList{names[0], "Alpha Income", names[1], "Zeta Growth"}));
+    QCOMPARE(tip, names[0] + ": $100.00");
 }
 
 QTEST_MAIN(TestChartManager)

@@ -7,6 +7,7 @@
 
 #include "../support/controls.h"
 #include "../support/dialog_script.h"
+#include "../support/scoped_locale.h"
 #include "state/program_state.h"
 #include "ui/manager/fund_cur_val_input.h"
 
@@ -16,6 +17,8 @@ private Q_SLOTS:
     void init();
     void typedKeysAndAnswer_data();
     void typedKeysAndAnswer();
+    void commaByLocale_data();
+    void commaByLocale();
     void enterMovesToOk();
     void placedBelowRightOfWorkWindow();
 
@@ -96,6 +99,33 @@ void TestFundCurValInput::typedKeysAndAnswer() {
     QCOMPARE(caption, "Input ");
     QCOMPARE(prompt, EditMode(editMode) == EditMode::Correcting ? "Correct record number: "
                                                                 : "Delete record number: ");
+}
+
+void TestFundCurValInput::commaByLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("editMode");
+    QTest::addColumn<QString>("answer");  // to "2,55" typed
+    QTest::newRow("de_DE delete: the comma is the period") << "de_DE" << 0 << "2.55";
+    QTest::newRow("fr_FR delete") << "fr_FR" << 0 << "2.55";
+    QTest::newRow("de_DE correct: whole numbers only") << "de_DE" << 1 << "255";
+    QTest::newRow("en_US delete: the comma refused") << "en_US" << 0 << "255";
+}
+
+void TestFundCurValInput::commaByLocale() {
+    QFETCH(QString, locale);
+    QFETCH(int, editMode);
+    QFETCH(QString, answer);
+    const ScopedLocale desktop(locale);
+    programState().manager.editMode = EditMode(editMode);
+    whenModalShown([&](QWidget* dialog) {
+        auto* box = control<QLineEdit>(dialog, "CurVal");
+        if (!QTest::qWaitFor([box] { return box->hasFocus(); })) {
+            qWarning("the box never had the focus");  // the answer compared below tells
+        }
+        QTest::keyClicks(box, "2,55");
+        QTest::mouseClick(control<QPushButton>(dialog, "Accept"), Qt::LeftButton);
+    });
+    QCOMPARE(askRecordNumber(&m_workWindow), answer);
 }
 
 void TestFundCurValInput::enterMovesToOk() {

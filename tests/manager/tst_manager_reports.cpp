@@ -5,12 +5,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "../support/chart_window.h"
 #include "../support/dialog_script.h"
@@ -18,11 +23,13 @@
 #include "../support/manager_driver.h"
 #include "../support/workspace_driver.h"
 #include "core/number_patterns.h"
+#include "funds/current_value.h"
 #include "funds/fund_database.h"
 #include "funds/records_display.h"
 #include "funds/tqd_file.h"
 #include "state/dialog_texts.h"
 #include "state/program_state.h"
+#include "ui/manager/current_value_page.h"
 
 namespace {
 
@@ -117,18 +124,9 @@ const QString ValueHelp =
     "Type the current share price or whatif price beside each fund name then click Calculate."
     "\n\nFor DtaSampl enter 20.00 for all current price inputs. ";
 
-// 18 funds and 600 records, the most a database holds: every record a purchase of one share.
 void writeCapacityFile(const QString& path) {
     FundDatabase database;
-    for (int k = 1; k <= FundDatabase::MaxFunds; ++k) {
-        database.addFund(
-            QStringLiteral("Capacity fund %1 growth and income").arg(k, 2, 10, QChar('0')));
-    }
-    for (int r = 0; r < FundDatabase::MaxRecords; ++r) {
-        QVERIFY(database.loadRecord(enteredRecord(r % FundDatabase::MaxFunds + 1,
-                                                  TransactionType::Bought,
-                                                  QDate(2000, 1, 1).addDays(r), 12.5, 1, 0.25)));
-    }
+    fillToCapacity(database);
     QVERIFY(bool(writeTqdFile(path, database)));
 }
 
@@ -151,6 +149,8 @@ private Q_SLOTS:
     void capacityFileShownWhole();
 
     void pricesTypedAndCalculated();
+    void currentValueShowsWhatItHas_data();
+    void currentValueShowsWhatItHas();
     void priceBoxKeys_data();
     void priceBoxKeys();
     void calculateRefusals_data();
@@ -399,6 +399,75 @@ void TestManagerReports::pricesTypedAndCalculated() {
     QCOMPARE(table.at(4, 2), Money::fromInteger(25));
     QCOMPARE(programState().work.inputStore, std::vector<Money>(6));
     QCOMPARE(programState().chart.chartPointCount, 4);
+}
+
+void TestManagerReports::currentValueShowsWhatItHas_data() {
+    QTest::addColumn<bool>("capacity");
+    QTest::addColumn<int>("funds");
+    QTest::newRow("4 funds") << false << 4;
+    QTest::newRow("18 funds") << true << 18;
+}
+
+void TestManagerReports::currentValueShowsWhatItHas() {
+    QFETCH(bool, capacity);
+    QFETCH(int, funds);
+    if (capacity) {
+        const QString path = m_driver->path("Capacity.TQD");
+        writeCapacityFile(path);
+        m_driver->window()->openFile(path);
+    }
+    QCOMPARE(fundDatabase().fundCount(), funds);
+    // Prices typed on an earlier visit are shown again.
+    for (int fund = 1; fund <= funds; ++fund) {
+        programState().manager.fundValueTable.at(fund, FundValues::Price) = Money::fromInteger(20);
+    }
+    m_driver->clickTab(CurrentValueTab);
+    QCOMPARE(control<QLineEdit>("CVInPrice_0")->text(), "20.0000");
+    // The layout that the rows shown and hidden asked for.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    for (int i = 0; i < CurrentValueControls::FundRows; ++i) {
+        const QString index = QString::number(i);
+        QCOMPARE(control<QLineEdit>("CVInPrice_" + index)->isVisible(), i < funds);
+        QCOMPARE(control<QLabel>("CVFundName_" + index)->isVisible(), i < funds);
+    }
+    // A caption over each column of prices in use.
+    for (int column = 0; column < 2; ++column) {
+        auto* caption = control<QLabel>("CVPriceCaption_" + QString::number(column));
+        const QWidget* first = control("CVInPrice_" + QString::number(9 * column));
+        QCOMPARE(caption->isVisible(), first->isVisible());
+        if (caption->isVisible()) {
+            QCOMPARE(caption->text(), "Current price");
+            QVERIFY(caption->geometry().bottom() < first->geometry().top());
+            QVERIFY(caption->geometry().left() < first->geometry().right());
+            QVERIFY(caption->geometry().right() > first->geometry().left());
+        }
+    }
+
+    QCOMPARE(click("CVCalc"), QList<int>());
+    auto* results = control<QPlainTextEdit>("CVResults");
+    // The report box takes the room below the buttons, down to the page's end.
+    const QWidget* page = m_driver->control("AllFramesIM_4");
+    auto onPage = [page](const QWidget* widget) {
+        return QRect(widget->mapTo(page, QPoint(0, 0)), widget->size());
+    };
+    const QWidget* lastRow = control("CVInPrice_" + QString::number(std::min(funds, 9) - 1));
+    const int gap = onPage(control("CVCalc")).top() - onPage(lastRow).bottom();
+    QVERIFY2(gap < 2 * lastRow->height(), qPrintable(QString::number(gap)));
+    QVERIFY(page->height() - onPage(results).bottom() <
+            3 * page->layout()->contentsMargins().bottom());
+    // The totals line in view as the report is shown.
+    QTextBlock totals = results->document()->lastBlock();
+    while (totals.isValid() && totals.text().isEmpty()) {
+        totals = totals.previous();
+    }
+    QVERIFY2(totals.text().startsWith("Tot:"), qPrintable(totals.text()));
+    const QRect totalsLine = results->cursorRect(QTextCursor(totals));
+    QVERIFY(results->viewport()->rect().contains(totalsLine));
+    if (!capacity) {
+        // The whole report, headings included, without scrolling.
+        QCOMPARE(results->verticalScrollBar()->value(), 0);
+    }
 }
 
 void TestManagerReports::priceBoxKeys_data() {

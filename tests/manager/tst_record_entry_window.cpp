@@ -82,6 +82,8 @@ private Q_SLOTS:
     void invalidRecordNumberAbandonsCorrection();
     void deletesChosenRecord_data();
     void deletesChosenRecord();
+    void deleteQuestionsTakeEnterAsNo_data();
+    void deleteQuestionsTakeEnterAsNo();
     void deletesEmptyFund();
     void savedDatabaseReopensWithSameListing();
 
@@ -648,6 +650,37 @@ void TestRecordEntryWindow::deletesChosenRecord() {
         QCOMPARE(numbers, (QStringList{"1", "2"}));
     }
     QVERIFY(programState().dialogs.recordNumberText.isEmpty());
+}
+
+void TestRecordEntryWindow::deleteQuestionsTakeEnterAsNo_data() {
+    QTest::addColumn<bool>("emptyFund");
+    QTest::newRow("delete record") << false;
+    QTest::newRow("delete fund") << true;
+}
+
+void TestRecordEntryWindow::deleteQuestionsTakeEnterAsNo() {
+    QFETCH(bool, emptyFund);
+    fundWithThreeRecords();
+    if (emptyFund) {
+        addFund("Cash");
+        choose("EFunds", "Cash");
+    }
+    fundDatabase().setChangedFlag(0);
+    const int funds = fundDatabase().fundCount();
+    const auto pressEnter = [](QWidget* question) {
+        QTest::keyClick(question->focusWidget(), Qt::Key_Return);
+    };
+    QList<DialogScript::Step> steps{pressEnter};
+    if (!emptyFund) {
+        steps.prepend(typeRecordNumber("2"));
+    }
+    DialogScript script(steps);
+    click("EDelRec");
+    QCOMPARE(script.seen.last(), "AllYesNo");
+    QVERIFY(script.allStepsTaken());
+    QCOMPARE(fundDatabase().recordCount(), 4);
+    QCOMPARE(fundDatabase().fundCount(), funds);
+    QCOMPARE(fundDatabase().changedFlag(), 0);
 }
 
 void TestRecordEntryWindow::deletesEmptyFund() {

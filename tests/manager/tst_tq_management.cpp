@@ -36,8 +36,10 @@
 #include "../support/private_mounts.h"
 #include "../support/scratch_home.h"
 #include "core/dates.h"
+#include "../support/fund_fixtures.h"
 #include "funds/fund_database.h"
 #include "funds/tqd_file.h"
+#include "funds/tqd_format.h"
 #include "state/dialog_texts.h"
 #include "state/program_state.h"
 #include "ui/manager/tq_management.h"
@@ -115,8 +117,8 @@ private Q_SLOTS:
     void openReadsTypedFileName_data();
     void openReadsTypedFileName();
     void openOffersLowerCaseExtension();
-    void unreadableFileEmptiesManager_data();
-    void unreadableFileEmptiesManager();
+    void unreadableFileKeepsOpenDatabase_data();
+    void unreadableFileKeepsOpenDatabase();
     void cancelledDialogChangesNothing_data();
     void cancelledDialogChangesNothing();
     void saveWritesTypedFileName_data();
@@ -151,6 +153,8 @@ private Q_SLOTS:
     void keyboardOrder_data();
     void keyboardOrder();
     void enterPressesPageButton();
+    void fileShortcutsFromEveryPage_data();
+    void fileShortcutsFromEveryPage();
     void topRowStaysPutWhenFileOpens();
 
 private:
@@ -211,6 +215,9 @@ void TestTqManagement::opensOnEntryTabWithEmptyDatabase() {
     auto* funds = m_driver->control<QComboBox>("EFunds");
     QCOMPARE(funds->count(), 0);
     QCOMPARE(funds->currentText(), "Click dn/arrow for funds list");
+    // The first box, focused with the window, shows its text selected.
+    QCOMPARE(QApplication::focusWidget(), funds);
+    QCOMPARE(funds->lineEdit()->selectedText(), "Click dn/arrow for funds list");
     QCOMPARE(textOf(m_driver->window(), "ENumFunds"), "Funds:  0");
     QCOMPARE(textOf(m_driver->window(), "ENumRec"), "Records:  0");
     QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: ");
@@ -283,7 +290,7 @@ void TestTqManagement::openOffersLowerCaseExtension() {
     QCOMPARE(listed, (QStringList{"Sample.TQD", "lower.tqd"}));
 }
 
-void TestTqManagement::unreadableFileEmptiesManager_data() {
+void TestTqManagement::unreadableFileKeepsOpenDatabase_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("fewer records than the header says") << QByteArray(
         "3,1,\"All Records\",\"31\"\r\n\"Alpha\",\" 1\"\r\n"
@@ -293,9 +300,23 @@ void TestTqManagement::unreadableFileEmptiesManager_data() {
     QTest::newRow("empty file") << QByteArray();
 }
 
-void TestTqManagement::unreadableFileEmptiesManager() {
+void TestTqManagement::unreadableFileKeepsOpenDatabase() {
     QFETCH(QByteArray, bytes);
-    openSample();
+    FundDatabase full;
+    fillToCapacity(full);
+    QVERIFY(writeTqdFile(m_driver->path("Full.TQD"), full));
+    {
+        DialogScript script({typeFileName("Full.TQD")}, DialogScript::Messages::Scripted);
+        m_driver->clickTab(0);
+    }
+    QCOMPARE(fundDatabase().recordCount(), FundDatabase::MaxRecords);
+    programState().manager.fundValueTable.at(1, 2) = Money::fromInteger(20);
+    const QStringList labels{"ENumFunds", "ENumRec", "EDbaseName"};
+    QStringList labelsBefore;
+    for (const QString& label : labels) {
+        labelsBefore << textOf(m_driver->window(), label);
+    }
+
     writeBytes(m_driver->path("Bad.TQD"), bytes);
     QString message;
     DialogScript script({typeFileName("Bad.TQD"), readMessage(message)},
@@ -304,12 +325,20 @@ void TestTqManagement::unreadableFileEmptiesManager() {
 
     QCOMPARE(script.seen, (QStringList{"CMDialog1", "AMsgbox"}));
     QCOMPARE(message, messageText(13));
-    QCOMPARE(fundDatabase().fundCount(), 0);
-    QCOMPARE(fundDatabase().recordCount(), 0);
-    QCOMPARE(m_driver->control<QComboBox>("EFunds")->count(), 0);
-    QCOMPARE(textOf(m_driver->window(), "ENumFunds"), "Funds:  0");
-    QCOMPARE(textOf(m_driver->window(), "ENumRec"), "Records:  0");
-    QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: ");
+    const FundDatabase& kept = fundDatabase();
+    QCOMPARE(kept.fundCount(), FundDatabase::MaxFunds);
+    QCOMPARE(kept.recordCount(), FundDatabase::MaxRecords);
+    QCOMPARE(kept.databaseName(), "Full.TQD");
+    QCOMPARE(kept.changedFlag(), 0);
+    QCOMPARE(kept.record(600), full.record(600));
+    QCOMPARE(programState().manager.fundValueTable.at(1, 2), Money::fromInteger(20));
+    QCOMPARE(m_driver->control<QComboBox>("EFunds")->count(), FundDatabase::MaxFunds);
+    QStringList labelsAfter;
+    for (const QString& label : labels) {
+        labelsAfter << textOf(m_driver->window(), label);
+    }
+    QCOMPARE(labelsAfter, labelsBefore);
+    QCOMPARE(m_driver->control<QTabWidget>("SSTab2")->currentIndex(), 2);
 }
 
 void TestTqManagement::cancelledDialogChangesNothing_data() {
@@ -565,8 +594,8 @@ void TestTqManagement::openRefusesWhatIsNotAFile() {
     QVERIFY(clock.elapsed() < 10000);
     QCOMPARE(script.seen, (QStringList{"CMDialog1", "AMsgbox"}));
     QCOMPARE(shown, messageText(13));
-    QCOMPARE(fundDatabase().recordCount(), 0);
-    QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: ");
+    QCOMPARE(fundDatabase().recordCount(), 3);
+    QCOMPARE(textOf(m_driver->window(), "EDbaseName"), "Database: Sample.TQD");
 }
 
 void TestTqManagement::quotedFileNameIsSavedWhereTyped_data() {
@@ -743,6 +772,12 @@ void TestTqManagement::fileDialogShowsColumns() {
                 header->sectionSize(column)) {
                 cutOff << text;
             }
+        }
+        // The type of the program's own files, once it is installed.
+        const QString ownType = "Fennimar investment database";
+        if (metrics.horizontalAdvance(ownType) + 2 * metrics.averageCharWidth() >
+            header->sectionSize(2)) {
+            cutOff << ownType;
         }
         pressEscape()(dialog);
     }});
@@ -1013,8 +1048,9 @@ void TestTqManagement::keyboardOrder() {
         QCOMPARE(m_driver->control<QComboBox>("ETransType")->currentText(), "Bought");
         m_driver->control("EFunds")->setFocus(Qt::TabFocusReason);
     }
-    // Each page starts in its first box or list.
-    QCOMPARE(focusedControlName(), expected.first());
+    // Each page starts in its first box or list (on a loaded machine the window takes a moment
+    // to be active again after the file dialog).
+    QTRY_COMPARE(focusedControlName(), expected.first());
     QCOMPARE(tabRound(), expected);
     QCOMPARE(messages.messages, QList<int>());
 }
@@ -1026,6 +1062,77 @@ void TestTqManagement::enterPressesPageButton() {
     QCOMPARE(help->text(), "Close &Help");
     QTest::keyClick(help, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(help->text(), "&Help");
+}
+
+void TestTqManagement::fileShortcutsFromEveryPage_data() {
+    QTest::addColumn<bool>("records");
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("fileName");  // typed into the file dialog; empty: Escape
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<QList<int>>("messages");
+    const QStringList fileDialog{"CMDialog1"};
+    QTest::newRow("empty, Ctrl+O")
+        << false << false << 2 << int(Qt::Key_O) << "Sample.TQD" << fileDialog << QList<int>{};
+    QTest::newRow("empty, Ctrl+S: no records")
+        << false << false << 2 << int(Qt::Key_S) << "" << QStringList{} << QList<int>{15};
+    const char* pages[] = {"", "", "entry", "display", "current value"};
+    for (int page = 2; page <= 4; ++page) {
+        QTest::addRow("records, %s page, Ctrl+O", pages[page])
+            << true << false << page << int(Qt::Key_O) << "" << fileDialog << QList<int>{};
+        QTest::addRow("records, %s page, Ctrl+S", pages[page])
+            << true << false << page << int(Qt::Key_S) << "Sample.TQD" << fileDialog
+            << QList<int>{};
+    }
+    // As on the tab, unsaved records are asked about first; Escape stays with them.
+    QTest::newRow("unsaved records, Ctrl+O asks first")
+        << true << true << 3 << int(Qt::Key_O) << "" << QStringList{"AllYesNo"} << QList<int>{};
+}
+
+void TestTqManagement::fileShortcutsFromEveryPage() {
+    QFETCH(bool, records);
+    QFETCH(bool, unsaved);
+    QFETCH(int, page);
+    QFETCH(int, key);
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, dialogs);
+    QFETCH(QList<int>, messages);
+    if (records) {
+        // Opened without its dialog, after which the window would first have to be active again.
+        m_driver->window()->openFile(m_sample);
+        QCOMPARE(fundDatabase().recordCount(), 3);
+        fundDatabase().setChangedFlag(unsaved ? 1 : 0);
+        if (page != 2) {
+            m_driver->clickTab(page);
+        }
+    }
+    QCOMPARE(m_driver->control<QTabWidget>("SSTab2")->currentIndex(), page);
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused != nullptr);
+    QVERIFY(m_driver->window()->isAncestorOf(focused));
+
+    // The save goes over the file that was opened, as the dialog proposes.
+    const DialogScript::Step answer = fileName.isEmpty() ? pressEscape()
+                                      : key == Qt::Key_S ? typeNameOfFileToReplace(fileName)
+                                                         : typeFileName(fileName);
+    DialogScript script({answer});
+    QTest::keyClick(focused, Qt::Key(key), Qt::ControlModifier);
+
+    QCOMPARE(script.seen, dialogs);
+    QCOMPARE(script.messages, messages);
+    QCOMPARE(m_driver->control<QTabWidget>("SSTab2")->currentIndex(), 2);
+    if (key == Qt::Key_O && !fileName.isEmpty()) {
+        QCOMPARE(fundDatabase().recordCount(), 3);
+        QCOMPARE(m_driver->control<QComboBox>("EFunds")->itemText(0), "Alpha Income");
+    }
+    if (key == Qt::Key_S && !fileName.isEmpty()) {
+        // Written as the tab writes it: the funds sorted by name, where the file had them not.
+        QCOMPARE(contentOf(m_driver->path(fileName)), tqdBytes(fundDatabase()));
+        QVERIFY(contentOf(m_driver->path(fileName)).contains("\"Alpha Income\",\" 1\""));
+        QCOMPARE(fundDatabase().databaseName(), fileName);
+    }
+    QCOMPARE(fundDatabase().changedFlag(), unsaved ? 1 : 0);
 }
 
 void TestTqManagement::topRowStaysPutWhenFileOpens() {

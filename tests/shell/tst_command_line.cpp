@@ -1,10 +1,14 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,10 +16,12 @@
 
 #include "../support/controls.h"
 #include "../support/dialog_script.h"
+#include "../support/dialog_steps.h"
 #include "core/command_line.h"
 #include "core/number_patterns.h"
 #include "core/program_folder.h"
 #include "funds/fund_database.h"
+#include "funds/tqd_file.h"
 #include "state/dialog_texts.h"
 #include "ui/start/tq_start.h"
 
@@ -67,6 +73,7 @@ private Q_SLOTS:
     void programFolderFindsTheSample();
     void managerOpensOnTheFile_data();
     void managerOpensOnTheFile();
+    void fileOpensAsTheOpenTabOpensIt();
 };
 
 void TestCommandLine::initTestCase() {
@@ -243,6 +250,63 @@ void TestCommandLine::managerOpensOnTheFile() {
     manager->close();
     QTRY_VERIFY(manager.isNull());
     QVERIFY(menu.isVisible());
+}
+
+void TestCommandLine::fileOpensAsTheOpenTabOpensIt() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath("Unsorted.TQD");
+    {
+        // Funds in the file out of name order.
+        FundDatabase database;
+        for (const char* name : {"Zeta Growth", "Alpha Income", "Mid Cap"}) {
+            database.addFund(name);
+        }
+        for (int fund = 1; fund <= 3; ++fund) {
+            TransactionRecord bought;
+            bought.fundNumber = std::int16_t(fund);
+            bought.sharePrice = Money::fromInteger(10 * fund);
+            bought.shares = Money::fromInteger(5);
+            bought.bookValue = Money::fromInteger(50 * fund);
+            bought.tradeDate = QDate(2001, 3, fund);
+            QVERIFY(database.addRecord(bought));
+        }
+        QVERIFY(writeTqdFile(file, database));
+    }
+    TqStart menu;
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    // What the manager shows of the file: the fund list, then every fund's listing.
+    auto shownOnOpening = [&](const std::function<void()>& open) {
+        open();
+        QPointer<QWidget> manager = visibleWindow("TqManagement");
+        if (!manager) {
+            return QStringList{"no manager"};
+        }
+        const auto closeManager = qScopeGuard([&] { delete manager; });
+        QStringList shown;
+        auto* funds = control<QComboBox>(manager, "EFunds");
+        for (int row = 0; row < funds->count(); ++row) {
+            shown << funds->itemText(row);
+        }
+        QTabBar* tabs = control<QTabWidget>(manager, "SSTab2")->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+        QTest::mouseClick(control<QPushButton>(manager, "DDisplall"), Qt::LeftButton);
+        shown << control<QPlainTextEdit>(manager, "DDResults")->toPlainText();
+        return shown;
+    };
+
+    const QStringList byCommandLine = shownOnOpening([&] { menu.openInvestmentManager(file); });
+    const QStringList byTab = shownOnOpening([&] {
+        menu.openInvestmentManager();
+        DialogScript script({typeFileName(file)});
+        QWidget* manager = visibleWindow("TqManagement");
+        QTabBar* tabs = control<QTabWidget>(manager, "SSTab2")->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    });
+    QCOMPARE(byCommandLine.mid(0, 3), (QStringList{"Alpha Income", "Mid Cap", "Zeta Growth"}));
+    QVERIFY(byCommandLine.last().contains("Zeta Growth"));
+    QCOMPARE(byCommandLine, byTab);
 }
 
 QTEST_MAIN(TestCommandLine)

@@ -115,6 +115,10 @@ void TestCurrencySetting::handEditedValueIsChecked_data() {
                                   << "$";
     QTest::newRow("as the dialog keeps it") << QByteArray("CurrencySymbol=kr") << "kr"
                                             << "kr";
+    QTest::newRow("a blank after it") << QByteArray("CurrencySymbol=\"CHF \"") << "CHF "
+                                      << "CHF ";
+    QTest::newRow("two blanks after it") << QByteArray("CurrencySymbol=\"CHF  \"") << "CHF  "
+                                         << "$";
 }
 
 void TestCurrencySetting::handEditedValueIsChecked() {
@@ -209,6 +213,8 @@ void TestCurrencySetting::storedSymbolIsRead_data() {
     QTest::newRow("euro") << true << QString::fromUtf8("\u20ac") << QString::fromUtf8("\u20ac");
     QTest::newRow("three letters") << true << "CHF"
                                    << "CHF";
+    QTest::newRow("a blank after three letters") << true << "CHF "
+                                                 << "CHF ";
 }
 
 void TestCurrencySetting::storedSymbolIsRead() {
@@ -241,6 +247,12 @@ void TestCurrencySetting::changedFromStartMenu_data() {
     QTest::newRow("three characters at most") << "CHFX"
                                               << "Return"
                                               << "CHF";
+    QTest::newRow("a blank after them kept") << "CHF "
+                                             << "Return"
+                                             << "CHF ";
+    QTest::newRow("one blank after them") << "kr  x"
+                                          << "Return"
+                                          << "kr ";
     QTest::newRow("cancelled") << euro << "CurrencySymbolCancel" << QString::fromUtf8("\u00a3");
     QTest::newRow("Escape") << euro << "Escape" << QString::fromUtf8("\u00a3");
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 
@@ -87,6 +88,10 @@ private Q_SLOTS:
     void messageShowsItsTextAndCloses();
     void questionAnswer_data();
     void questionAnswer();
+    void enterGivesTheSafeAnswer_data();
+    void enterGivesTheSafeAnswer();
+    void boxesFitTheirText_data();
+    void boxesFitTheirText();
     void questionShownAsWritten_data();
     void questionShownAsWritten();
     void lineAnswer_data();
@@ -183,6 +188,90 @@ void TestDialogs::questionAnswer() {
     QFETCH(Answer, answer);
     whenModalShown([&](QWidget* dialog) { leave(dialog, how); });
     QCOMPARE(askYesNo(Question(3), &m_work), answer);
+}
+
+void TestDialogs::enterGivesTheSafeAnswer_data() {
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<Answer>("answer");
+    // Yes to a deletion throws data away; Yes to question 3 keeps the records to save them.
+    QTest::newRow("1: continue with printout") << 1 << "AllYes" << Answer::Yes;
+    QTest::newRow("2: print in colour") << 2 << "AllYes" << Answer::Yes;
+    QTest::newRow("3: go back and save") << 3 << "AllYes" << Answer::Yes;
+    QTest::newRow("4: delete record") << 4 << "AllNo" << Answer::No;
+    QTest::newRow("5: delete fund") << 5 << "AllNo" << Answer::No;
+}
+
+void TestDialogs::enterGivesTheSafeAnswer() {
+    QFETCH(int, question);
+    QFETCH(QString, focused);
+    QFETCH(Answer, answer);
+    programState().dialogs.recordNumberText = "2";
+    QString focusedName, defaultName;
+    whenModalShown([&](QWidget* dialog) {
+        focusedName = dialog->focusWidget() != nullptr ? dialog->focusWidget()->objectName() : "";
+        for (const auto* button : dialog->findChildren<QPushButton*>()) {
+            if (button->isDefault()) {
+                defaultName = button->objectName();
+            }
+        }
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    });
+    QCOMPARE(askYesNo(Question(question), &m_work), answer);
+    QCOMPARE(focusedName, focused);
+    QCOMPARE(defaultName, focused);
+}
+
+void TestDialogs::boxesFitTheirText_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("details");
+    QTest::addColumn<int>("atMostColumns");  // the dialog's width in average characters
+    QTest::newRow("short message") << "AMsgbox" << int(Message::NoRecords) << QStringList{} << 40;
+    QTest::newRow("long message")
+        << "AMsgbox" << int(Message::SaveFailed)
+        << QStringList{"/home/someone/Documents/Investments/a rather long folder name/and "
+                       "another one/of these/FUNDS2026.TQD",
+                       "No space left on device"}
+        << 75;
+    QTest::newRow("short question")
+        << "AllYesNo" << int(Question::PrintInColor) << QStringList{} << 45;
+    QTest::newRow("long question")
+        << "AllYesNo" << int(Question::GoBackAndSave) << QStringList{} << 75;
+}
+
+void TestDialogs::boxesFitTheirText() {
+    QFETCH(QString, dialog);
+    QFETCH(int, number);
+    QFETCH(QStringList, details);
+    QFETCH(int, atMostColumns);
+    programState().dialogs.databaseName =
+        "A database file with a rather long name of its own, kept for years.TQD";
+    bool whole = false, fixed = false, titleButtons = true;
+    int columns = 0;
+    whenModalShown([&](QWidget* shown) {
+        fixed = shown->minimumSize() == shown->maximumSize();
+        titleButtons = shown->windowFlags().testAnyFlags(Qt::WindowMaximizeButtonHint |
+                                                         Qt::WindowMinimizeButtonHint);
+        columns = shown->width() / shown->fontMetrics().averageCharWidth();
+        if (auto* text = shown->findChild<QPlainTextEdit*>("TextMsg")) {
+            whole = text->verticalScrollBar()->maximum() == 0 &&
+                    text->horizontalScrollBar()->maximum() == 0;
+        } else {
+            auto* label = control<QLabel>(shown, "Label1");
+            whole = label->heightForWidth(label->width()) <= label->height();
+        }
+        shown->close();
+    });
+    if (dialog == "AMsgbox") {
+        showMessage(Message(number), &m_work, details);
+    } else {
+        askYesNo(Question(number), &m_work);
+    }
+    QVERIFY(whole);
+    QVERIFY(fixed);
+    QVERIFY(!titleButtons);
+    QVERIFY2(columns <= atMostColumns, qPrintable(QString::number(columns)));
 }
 
 void TestDialogs::questionShownAsWritten_data() {

@@ -34,6 +34,9 @@ private Q_SLOTS:
     void initTestCase();
     void buttonsTopToBottom();
     void loadResetsTheProgram();
+    void opensOnCalculations();
+    void accessKeysOpenWorkWindows_data();
+    void accessKeysOpenWorkWindows();
     void workWindowRoundTrip_data();
     void workWindowRoundTrip();
     void goingBackToSaveKeepsTheManager();
@@ -56,9 +59,9 @@ void TestStartMenu::buttonsTopToBottom() {
     QPushButton* exit = control<QPushButton>(&menu, "StartExit");
     QPushButton* manager = control<QPushButton>(&menu, "StartStockMgmt");
     QPushButton* calculations = control<QPushButton>(&menu, "StartCalc");
-    QCOMPARE(exit->text(), "Exit program");
-    QCOMPARE(manager->text(), "Investment manager");
-    QCOMPARE(calculations->text(), "Calculations");
+    QCOMPARE(exit->text(), "E&xit program");
+    QCOMPARE(manager->text(), "&Investment manager");
+    QCOMPARE(calculations->text(), "&Calculations");
     QVERIFY(exit->geometry().bottom() < manager->geometry().top());
     QVERIFY(manager->geometry().bottom() < calculations->geometry().top());
 }
@@ -71,6 +74,39 @@ void TestStartMenu::loadResetsTheProgram() {
     const std::vector<Money>& store = programState().work.inputStore;
     QCOMPARE(store.size(), 9u);
     QVERIFY(std::all_of(store.begin(), store.end(), [](Money value) { return value.isZero(); }));
+}
+
+void TestStartMenu::opensOnCalculations() {
+    TqStart menu;
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    QCOMPARE(focusedControlName(), "StartCalc");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QPointer<QWidget> workspace = visibleWindow("TqInvest");
+    QVERIFY(workspace);
+    workspace->close();
+    QTRY_VERIFY(workspace.isNull());
+}
+
+void TestStartMenu::accessKeysOpenWorkWindows_data() {
+    QTest::addColumn<char>("key");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Alt+C: Calculations") << 'c' << "TqInvest";
+    QTest::newRow("Alt+I: Investment manager") << 'i' << "TqManagement";
+}
+
+void TestStartMenu::accessKeysOpenWorkWindows() {
+    QFETCH(char, key);
+    QFETCH(QString, window);
+    TqStart menu;
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    QTest::keyClick(&menu, key, Qt::AltModifier);
+    QPointer<QWidget> workWindow;
+    QTRY_VERIFY((workWindow = visibleWindow(window)));
+    QVERIFY(!menu.isVisible());
+    workWindow->close();
+    QTRY_VERIFY(workWindow.isNull());
 }
 
 void TestStartMenu::workWindowRoundTrip_data() {
@@ -223,6 +259,7 @@ void TestStartMenu::endsTheProgram_data() {
     QTest::newRow("Exit program clicked") << "click";
     QTest::newRow("Exit program by keyboard") << "space";
     QTest::newRow("Exit program by Enter") << "Enter";
+    QTest::newRow("Exit program by Alt+X") << "Alt+X";
     QTest::newRow("close box") << "close box";
 }
 
@@ -240,6 +277,10 @@ void TestStartMenu::endsTheProgram() {
         } else if (how == "Enter") {
             exit->setFocus(Qt::TabFocusReason);
             QTest::keyClick(exit, Qt::Key_Return);
+        } else if (how == "Alt+X") {
+            // Access keys work in the active window.
+            QVERIFY(QTest::qWaitForWindowActive(&menu));
+            QTest::keyClick(&menu, 'x', Qt::AltModifier);
         } else {
             menu.close();
         }

@@ -10,20 +10,27 @@
 #include <QLegend>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "controls.h"
 
 namespace {
 
+// A chart shows its labels as markup: the texts as they stand on screen.
 QStringList axisLabels(QAbstractAxis* axis) {
+    QStringList labels;
     if (auto* named = qobject_cast<QBarCategoryAxis*>(axis)) {
-        return named->categories();
+        labels = named->categories();
+    } else if (auto* numbered = qobject_cast<QCategoryAxis*>(axis)) {
+        labels = numbered->categoriesLabels();
     }
-    if (auto* numbered = qobject_cast<QCategoryAxis*>(axis)) {
-        return numbered->categoriesLabels();
+    for (QString& label : labels) {
+        QTextDocument shown;
+        shown.setHtml(label);
+        label = shown.toPlainText();
     }
-    return {};
+    return labels;
 }
 
 }  // namespace

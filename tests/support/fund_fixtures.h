@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <QTest>
 
 #include "funds/fund_database.h"
 
@@ -31,5 +32,18 @@ inline TransactionRecord purchase(int fund, QDate date, double price) {
 inline void addFunds(FundDatabase& database, const QStringList& names) {
     for (const QString& name : names) {
         database.addFund(name);
+    }
+}
+
+// 18 funds and 600 records, the most a database holds: every record a purchase of one share.
+inline void fillToCapacity(FundDatabase& database) {
+    for (int k = 1; k <= FundDatabase::MaxFunds; ++k) {
+        database.addFund(
+            QStringLiteral("Capacity fund %1 growth and income").arg(k, 2, 10, QChar('0')));
+    }
+    for (int r = 0; r < FundDatabase::MaxRecords; ++r) {
+        QVERIFY(database.loadRecord(enteredRecord(r % FundDatabase::MaxFunds + 1,
+                                                  TransactionType::Bought,
+                                                  QDate(2000, 1, 1).addDays(r), 12.5, 1, 0.25)));
     }
 }

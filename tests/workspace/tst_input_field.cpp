@@ -14,6 +14,7 @@
 
 #include "../support/controls.h"
 #include "../support/dialog_script.h"
+#include "../support/scoped_locale.h"
 #include "state/program_state.h"
 #include "ui/widgets/input_field.h"
 #include "ui/widgets/result_box.h"
@@ -108,6 +109,8 @@ private Q_SLOTS:
     void cleanup();
     void typing_data();
     void typing();
+    void decimalCommaByLocale_data();
+    void decimalCommaByLocale();
     void focusSelectsAndEmptiesClipboard_data();
     void focusSelectsAndEmptiesClipboard();
     void pasteRefused_data();
@@ -267,6 +270,67 @@ void TestInputField::typing() {
     QCOMPARE(refused.count(), beeps);
     QCOMPARE(recorder.messages, messages);
     QCOMPARE(programState().inputBox.editedFlag, 0);
+}
+
+void TestInputField::decimalCommaByLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("storeIndex");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("fromKeypad");
+    QTest::addColumn<QString>("whileTyping");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<int>("beeps");
+    const QString amount = "TTInAmount";
+    QTest::newRow("de_DE money") << "de_DE" << amount << 1 << "10,5" << false << "10.5"
+                                 << "       $10.50" << 10.5 << 0;
+    QTest::newRow("fr_FR money") << "fr_FR" << amount << 1 << "10,5" << false << "10.5"
+                                 << "       $10.50" << 10.5 << 0;
+    QTest::newRow("de_DE third decimal after a comma")
+        << "de_DE" << amount << 1 << "1,234" << false << "1.23"
+        << "        $1.23" << 1.23 << 1;
+    QTest::newRow("de_DE percentage") << "de_DE"
+                                      << "TTInRate" << 2 << "6,25" << false << "6.25"
+                                      << "  6.25%" << 6.25 << 0;
+    QTest::newRow("de_DE shares, four decimals")
+        << "de_DE"
+        << "TTInShares" << 5 << "1,2345" << false << "1.2345"
+        << "1.2345" << 1.2345 << 0;
+    QTest::newRow("de_DE years take no comma") << "de_DE"
+                                               << "TTInYears" << 3 << "2,5" << false << "25"
+                                               << " 25" << 25.0 << 1;
+    QTest::newRow("en_US money, as before") << "en_US" << amount << 1 << "10,5" << false << "105"
+                                            << "      $105.00" << 105.0 << 1;
+    QTest::newRow("en_US keypad decimal key") << "en_US" << amount << 1 << "10,5" << true << "10.5"
+                                              << "       $10.50" << 10.5 << 0;
+}
+
+void TestInputField::decimalCommaByLocale() {
+    QFETCH(QString, locale);
+    QFETCH(QString, name);
+    QFETCH(int, storeIndex);
+    QFETCH(QString, typed);
+    QFETCH(bool, fromKeypad);
+    QFETCH(QString, whileTyping);
+    QFETCH(QString, shown);
+    QFETCH(double, stored);
+    QFETCH(int, beeps);
+    const ScopedLocale desktop(locale);
+
+    InputField* field = box(qPrintable(name));
+    QSignalSpy refused(field, &InputField::keyRefused);
+    focusByClick(field);
+    for (const QChar key : typed) {
+        const bool keypadKey = fromKeypad && !key.isDigit();
+        QTest::keyClick(field, key.toLatin1(), keypadKey ? Qt::KeypadModifier : Qt::NoModifier);
+    }
+    QCOMPARE(field->text(), whileTyping);
+    leave(field);
+
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(storedValues().at(storeIndex), stored);
+    QCOMPARE(refused.count(), beeps);
 }
 
 void TestInputField::focusSelectsAndEmptiesClipboard_data() {

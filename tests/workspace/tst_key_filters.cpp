@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "../support/scoped_locale.h"
 #include "state/key_filters.h"
 #include "state/program_state.h"
 
@@ -11,6 +12,8 @@ class TestKeyFilters : public QObject {
 private Q_SLOTS:
     void filter_data();
     void filter();
+    void commaByLocale_data();
+    void commaByLocale();
 };
 
 void TestKeyFilters::filter_data() {
@@ -67,6 +70,31 @@ void TestKeyFilters::filter() {
     QCOMPARE(passed, letThrough);
     QCOMPARE(box.extraDecimals, extraDecimalsAfter);
     QCOMPARE(box.keyFilterText, keyFilterText);
+}
+
+void TestKeyFilters::commaByLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QChar>("typed");
+    QTest::addColumn<bool>("fromKeypad");
+    QTest::addColumn<QChar>("read");
+    QTest::newRow("de_DE comma") << "de_DE" << QChar(',') << false << QChar('.');
+    QTest::newRow("fr_FR comma") << "fr_FR" << QChar(',') << false << QChar('.');
+    QTest::newRow("de_DE period") << "de_DE" << QChar('.') << false << QChar('.');
+    QTest::newRow("de_DE digit") << "de_DE" << QChar('7') << false << QChar('7');
+    QTest::newRow("de_DE letter") << "de_DE" << QChar('a') << false << QChar('a');
+    QTest::newRow("en_US comma stays a comma") << "en_US" << QChar(',') << false << QChar(',');
+    QTest::newRow("en_US keypad comma") << "en_US" << QChar(',') << true << QChar('.');
+    QTest::newRow("en_US keypad period") << "en_US" << QChar('.') << true << QChar('.');
+    QTest::newRow("en_US keypad digit") << "en_US" << QChar('5') << true << QChar('5');
+}
+
+void TestKeyFilters::commaByLocale() {
+    QFETCH(QString, locale);
+    QFETCH(QChar, typed);
+    QFETCH(bool, fromKeypad);
+    QFETCH(QChar, read);
+    const ScopedLocale desktop(locale);
+    QCOMPARE(NumericKeyOf(typed, fromKeypad), read);
 }
 
 QTEST_APPLESS_MAIN(TestKeyFilters)

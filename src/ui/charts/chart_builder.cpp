@@ -36,6 +36,11 @@ QCategoryAxis* makeValueAxis(const ChartLayout& layout, const QString& currencyS
     return axis;
 }
 
+// A chart reads its labels as markup; a fund's name stands as it was typed ("Gold & Silver").
+QString shownAsWritten(const QString& label) {
+    return label.toHtmlEscaped();
+}
+
 // Every category named below its bar; past 20 bars only every k-th, by its number, so that the
 // labels stay whole.
 QAbstractAxis* makeCategoryAxis(const ChartLayout& layout) {
@@ -44,7 +49,9 @@ QAbstractAxis* makeCategoryAxis(const ChartLayout& layout) {
     QAbstractAxis* axis = nullptr;
     if (count <= MostLabels) {
         auto* named = new QBarCategoryAxis;
-        named->append(layout.categories);
+        for (const QString& category : layout.categories) {
+            named->append(shownAsWritten(category));
+        }
         // Many names stand upright on end, so that each can be read rather than cut to a few
         // letters.
         constexpr int MostUpright = 6;
@@ -66,7 +73,7 @@ QAbstractAxis* makeCategoryAxis(const ChartLayout& layout) {
         numbered->setStartValue(-0.5);
         numbered->setRange(-0.5, count - 0.5);
         for (int i = every - 1; i < count; i += every) {
-            numbered->append(layout.categories[i], i);
+            numbered->append(shownAsWritten(layout.categories[i]), i);
         }
         axis = numbered;
     }

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -144,9 +145,12 @@ void TqGraph::showBarValue(bool resting, int point, int series) {
         QToolTip::hideText();
         return;
     }
-    QToolTip::showText(QCursor::pos(),
-                       pointReadOut(m_layout, series, point, programState().currencySymbol),
-                       m_view);
+    QString readOut = pointReadOut(m_layout, series, point, programState().currencySymbol);
+    // A tip that looks like markup is shown as markup; a fund's name stands as it was typed.
+    if (Qt::mightBeRichText(readOut)) {
+        readOut = "<p style='white-space:pre'>" + readOut.toHtmlEscaped() + "</p>";
+    }
+    QToolTip::showText(QCursor::pos(), readOut, m_view);
 }
 
 void TqGraph::onFundColumn(FundValueColumn column) {

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <algorithm>
 
 #include "chartdata/chart_layout.h"
@@ -116,6 +117,9 @@ void CurrentValueController::calculate() {
         // The report, or nothing after a refusal, replaces the earlier one at once.
         m_controls.results->setPlainText(report);
     }
+    // The totals end the report: in view even where the box cannot show all of it.
+    m_controls.results->moveCursor(QTextCursor::End);
+    m_controls.results->ensureCursorVisible();
     if (refusal != Message::None) {
         showMessage(refusal, m_page->window());
     }

@@ -2,7 +2,9 @@
 
 #include <QObject>
 
-#include "ui/manager/current_value_page.h"
+class QWidget;
+
+#include "ui/manager/current_value_controls.h"
 
 class InputField;
 

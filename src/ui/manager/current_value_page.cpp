@@ -12,9 +12,9 @@
 #include "funds/fund_database.h"
 #include "funds/report_csv.h"
 #include "state/program_state.h"
+#include "ui/deferred/printing.h"
 #include "ui/manager/current_value_controller.h"
 #include "ui/manager/manager_controls.h"
-#include "ui/deferred/printing.h"
 #include "ui/widgets/button_widths.h"
 #include "ui/widgets/input_field.h"
 #include "ui/widgets/report_menu.h"
@@ -33,6 +33,14 @@ CurrentValuePage::CurrentValuePage(QWidget* parent) : QFrame(parent) {
     const QFontMetrics metrics(font());
     const int nameWidth = metrics.horizontalAdvance(QString(24, QLatin1Char('n')));
     const int priceWidth = metrics.horizontalAdvance("$9,999,999.00000");
+    // A caption over each column of prices; the rows of funds start below it.
+    for (int column = 0; column < 2; ++column) {
+        c.priceCaptions[column] = new QLabel("Current price", funds);
+        c.priceCaptions[column]->setObjectName("CVPriceCaption_" + QString::number(column));
+        grid->addWidget(c.priceCaptions[column], 0, 2 * column + 1, Qt::AlignCenter);
+    }
+    // The pairs of columns stand side by side at the left; the room to spare is beyond them.
+    grid->setColumnStretch(4, 1);
     for (int i = 0; i < FundRows; ++i) {
         const QString index = QString::number(i);
         c.names[i] = new QLabel(funds);
@@ -42,10 +50,11 @@ CurrentValuePage::CurrentValuePage(QWidget* parent) : QFrame(parent) {
         c.prices[i]->setEnabled(false);
         c.names[i]->setMinimumWidth(nameWidth);
         c.prices[i]->setFixedWidth(priceWidth);
-        c.names[i]->setBuddy(c.prices[i]);
+        // Names as typed: no access-key ampersand, no markup.
+        c.names[i]->setTextFormat(Qt::PlainText);
         const int column = 2 * (i / RowsPerColumn);
-        grid->addWidget(c.names[i], i % RowsPerColumn, column);
-        grid->addWidget(c.prices[i], i % RowsPerColumn, column + 1);
+        grid->addWidget(c.names[i], 1 + i % RowsPerColumn, column);
+        grid->addWidget(c.prices[i], 1 + i % RowsPerColumn, column + 1);
     }
 
     auto* buttons = new QHBoxLayout;
@@ -80,9 +89,14 @@ void CurrentValuePage::refresh(const QStringList& fundNames, const QStringList& 
     for (int i = 0; i < FundRows; ++i) {
         const bool inUse = i < fundNames.size();
         m_controls.names[i]->setText(inUse ? fundNames[i] : QString());
+        // What the label beside it would have told a screen reader as its buddy.
+        m_controls.prices[i]->setAccessibleName(inUse ? fundNames[i] : QString());
         m_controls.prices[i]->setText(inUse ? priceTexts.value(i) : QString());
         m_controls.prices[i]->setEnabled(inUse);
+        m_controls.names[i]->setVisible(inUse);
+        m_controls.prices[i]->setVisible(inUse);
     }
+    m_controls.priceCaptions[1]->setVisible(fundNames.size() > RowsPerColumn);
     m_controller->setFundCount(int(fundNames.size()));
 }
 

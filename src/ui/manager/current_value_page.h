@@ -2,27 +2,12 @@
 
 #include <QFrame>
 #include <QStringList>
-#include <array>
+
+#include "ui/manager/current_value_controls.h"
 
 class CurrentValueController;
-class InputField;
-class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-
-// The controls of the current value page, handed to the code that works on them. Row i of the
-// arrays is fund i + 1.
-struct CurrentValueControls {
-    static constexpr int FundRows = 18;
-    std::array<QLabel*, FundRows> names{};       // CVFundName_i
-    std::array<InputField*, FundRows> prices{};  // CVInPrice_i
-    QPushButton* calculate = nullptr;            // CVCalc
-    QPushButton* print = nullptr;                // CVPrint
-    QPushButton* graph = nullptr;                // CVGraph
-    QPushButton* help = nullptr;                 // CVHelp
-    QPushButton* exit = nullptr;                 // CVExit
-    QPlainTextEdit* results = nullptr;           // CVResults
-};
 
 // Tab 4, "Current value": a price box beside each fund's name, and the valuation report box.
 class CurrentValuePage : public QFrame {
@@ -32,8 +17,8 @@ public:
 
     explicit CurrentValuePage(QWidget* parent = nullptr);
 
-    // Row i shows fund i + 1 and its price text; the rows of funds that do not exist are empty and
-    // locked.
+    // Row i shows fund i + 1 and its price text; the rows of funds that do not exist are hidden,
+    // empty and locked, and leave their room to the report.
     void refresh(const QStringList& fundNames, const QStringList& priceTexts);
 
     const CurrentValueControls& controls() const { return m_controls; }

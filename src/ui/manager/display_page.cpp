@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/deferred/printing.h"
 #include "ui/manager/manager_controls.h"
 #include "ui/manager/records_display_controller.h"
-#include "ui/deferred/printing.h"
 #include "ui/widgets/report_menu.h"
 
 DisplayPage::DisplayPage(QWidget* parent) : QFrame(parent) {

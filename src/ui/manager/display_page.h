@@ -3,20 +3,11 @@
 #include <QFrame>
 #include <QStringList>
 
-class QListWidget;
+#include "ui/manager/display_controls.h"
+
 class QPlainTextEdit;
 class QPushButton;
 class RecordsDisplayController;
-
-// The controls of the display page, handed to the code that works on them.
-struct DisplayControls {
-    QListWidget* funds = nullptr;       // DDispFunds
-    QPushButton* displayAll = nullptr;  // DDisplall
-    QPushButton* print = nullptr;       // DPrint
-    QPushButton* help = nullptr;        // DHelp
-    QPushButton* exit = nullptr;        // DExit
-    QPlainTextEdit* results = nullptr;  // DDResults
-};
 
 // Tab 3, "Display data": the fund list and the report box of the record listings.
 class DisplayPage : public QFrame {

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -41,7 +42,7 @@ EntryPage::EntryPage(QWidget* parent) : QFrame(parent) {
     layout->addWidget(buildRecordInput());
     layout->addWidget(buildButtonRow());
     layout->addWidget(m_controls.results, 1);
-    new RecordEntryController(this, m_controls);
+    new RecordEntryController(this, m_controls, [this] { runHelp(); });
 }
 
 QList<QWidget*> EntryPage::tabOrder() const {
@@ -165,6 +166,8 @@ void EntryPage::refresh(const QStringList& fundNames, int recordCount,
     m_controls.funds->addItems(fundNames);
     m_controls.funds->setCurrentIndex(-1);
     m_controls.funds->setEditText(FundsPrompt);
+    // Selected as a box entered by Tab shows it, also when the focus comes with the window.
+    m_controls.funds->lineEdit()->selectAll();
     runHelp();
     m_todayText = FormatPattern(QDate::currentDate(), "Short Date");
     m_controls.fundCount->setText("Funds: " + labelNumber(fundNames.size()));

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMimeDatabase>
 #include <QScreen>
 #include <QTreeView>
 #include <QUrl>
@@ -18,6 +17,10 @@
 #include "ui/widgets/modal_close_guard.h"
 
 namespace {
+// What the file list shows as the type of a database once the program is installed, the longest
+// type it shows ("plain text document" before).
+const QString ProgramFileType = QStringLiteral("Fennimar investment database");
+
 // Large enough that the file list shows its name, size, type and date columns in full, side by
 // side, within the screen.
 void showColumns(QFileDialog& dialog, const QWidget* parent) {
@@ -29,18 +32,8 @@ void showColumns(QFileDialog& dialog, const QWidget* parent) {
     };
     const QString lastMinuteOfYear = QLocale::system().toString(
         QDateTime(QDate(2026, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat);
-    // The program's own type, where the desktop knows it, is the longest a database shows.
-    const QString databaseType =
-        QMimeDatabase()
-            .mimeTypeForFile(QStringLiteral("DATABASE.TQD"), QMimeDatabase::MatchExtension)
-            .comment();
-    const QString longestType =
-        std::max(QStringLiteral("plain text document"), databaseType,
-                 [&](const QString& a, const QString& b) {
-                     return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
-                 });
     const int details[] = {columnFor(QFileDialog::tr("Size"), "1,023.9 KiB"),
-                           columnFor(QFileDialog::tr("Type"), longestType),
+                           columnFor(QFileDialog::tr("Type"), ProgramFileType),
                            columnFor(QFileDialog::tr("Date Modified"), lastMinuteOfYear)};
     const int detailsWidth = details[0] + details[1] + details[2];
     // Beside the list: the folder bar and the margins.

@@ -70,8 +70,19 @@ bool FundCurValInput::eventFilter(QObject* watched, QEvent* event) {
             // Keys without a character (caret movement, Delete) are the box's own; a paste
             // shortcut carries a control character and is refused with the rest.
             const QString typed = key->text();
-            if (!typed.isEmpty() && !keyPassesFilter(typed.front())) {
+            if (typed.isEmpty()) {
+                break;
+            }
+            const QChar read =
+                m_correcting
+                    ? typed.front()
+                    : NumericKeyOf(typed.front(), key->modifiers().testFlag(Qt::KeypadModifier));
+            if (!keyPassesFilter(read)) {
                 QApplication::beep();
+                return true;
+            }
+            if (read != typed.front()) {
+                m_number->insert(QString(read));
                 return true;
             }
             break;

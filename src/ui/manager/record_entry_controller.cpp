@@ -19,7 +19,6 @@
 #include "funds/record_listing.h"
 #include "funds/tqd_file.h"
 #include "state/program_state.h"
-#include "ui/manager/entry_page.h"
 #include "ui/manager/fund_cur_val_input.h"
 #include "ui/widgets/busy_pointer.h"
 #include "ui/widgets/dialogs.h"
@@ -46,44 +45,32 @@ bool isRowRefusal(Message message) {
 
 }  // namespace
 
-RecordEntryController::RecordEntryController(EntryPage* page, const EntryControls& controls)
-    : QObject(page),
-      m_page(page),
-      m_funds(controls.funds),
-      m_transType(controls.transType),
-      m_fundsEdit(m_funds->lineEdit()),
-      m_transTypeEdit(m_transType->lineEdit()),
-      m_date(controls.date),
-      m_price(controls.price),
-      m_shares(controls.shares),
-      m_fees(controls.fees),
-      m_cashDividend(controls.cashDividend),
-      m_addRecord(controls.addRecord),
-      m_results(controls.results),
-      m_fundCount(controls.fundCount),
-      m_recordCount(controls.recordCount),
-      m_databaseName(controls.databaseName) {
-    for (InputField* box : {m_date, m_price, m_shares, m_fees, m_cashDividend}) {
+RecordEntryController::RecordEntryController(QWidget* page, const EntryControls& controls,
+                                             std::function<void()> closeHelp)
+    : QObject(page), m_page(page), m_controls(controls), m_closeHelp(std::move(closeHelp)) {
+    for (InputField* box : {m_controls.date, m_controls.price, m_controls.shares, m_controls.fees,
+                            m_controls.cashDividend}) {
         box->setSelectAllOnFocus(false);
         box->setExtraDecimals(4);
     }
     // Chosen from, never typed into: a paste or a drop would show a name nothing was set up for.
-    for (QComboBox* list : {m_funds, m_transType}) {
+    for (QComboBox* list : {m_controls.funds, m_controls.transType}) {
         list->lineEdit()->setReadOnly(true);
     }
-    m_price->setNext(m_shares);
-    m_cashDividend->setNext(m_addRecord);
+    m_controls.price->setNext(m_controls.shares);
+    m_controls.cashDividend->setNext(m_controls.addRecord);
     for (QObject* watched :
-         {static_cast<QObject*>(m_funds), static_cast<QObject*>(m_transType),
-          static_cast<QObject*>(m_fundsEdit), static_cast<QObject*>(m_transTypeEdit),
-          static_cast<QObject*>(m_date)}) {
+         {static_cast<QObject*>(m_controls.funds), static_cast<QObject*>(m_controls.transType),
+          static_cast<QObject*>(m_controls.funds->lineEdit()),
+          static_cast<QObject*>(m_controls.transType->lineEdit()),
+          static_cast<QObject*>(m_controls.date)}) {
         watched->installEventFilter(this);
     }
 
     connect(controls.createFund, &QPushButton::clicked, this, &RecordEntryController::addFund);
-    connect(m_funds, &QComboBox::activated, this, &RecordEntryController::chooseFund);
-    connect(m_transType, &QComboBox::activated, this, &RecordEntryController::chooseType);
-    connect(m_addRecord, &QPushButton::clicked, this, &RecordEntryController::addRecord);
+    connect(m_controls.funds, &QComboBox::activated, this, &RecordEntryController::chooseFund);
+    connect(m_controls.transType, &QComboBox::activated, this, &RecordEntryController::chooseType);
+    connect(m_controls.addRecord, &QPushButton::clicked, this, &RecordEntryController::addRecord);
     connect(controls.correctRecord, &QPushButton::clicked, this,
             &RecordEntryController::correctRecord);
     connect(controls.deleteRecord, &QPushButton::clicked, this,
@@ -91,7 +78,7 @@ RecordEntryController::RecordEntryController(EntryPage* page, const EntryControl
 }
 
 void RecordEntryController::addFund() {
-    m_page->runHelp();
+    m_closeHelp();
     if (!settleDate()) {
         return;
     }
@@ -113,20 +100,20 @@ void RecordEntryController::addFund() {
             break;
     }
     manager.activeFund = manager.listedFund = database.fundCount();
-    m_funds->addItem(name);
-    m_funds->setCurrentIndex(m_funds->count() - 1);
+    m_controls.funds->addItem(name);
+    m_controls.funds->setCurrentIndex(m_controls.funds->count() - 1);
     manager.editRecord = 0;
     showCounts();
     listFundRecords();
 }
 
 void RecordEntryController::chooseFund() {
-    m_page->runHelp();
+    m_closeHelp();
     ManagerState& manager = programState().manager;
     const FundDatabase& database = fundDatabase();
     // Duplicate names are allowed; the last fund of the name wins.
     for (int fund = 1; fund <= database.fundCount(); ++fund) {
-        if (database.fundName(fund) == m_funds->currentText()) {
+        if (database.fundName(fund) == m_controls.funds->currentText()) {
             manager.activeFund = manager.listedFund = std::int16_t(fund);
         }
     }
@@ -142,24 +129,25 @@ void RecordEntryController::chooseType() {
     ManagerState& manager = programState().manager;
     if (manager.listedFund == 0) {
         showMessage(Message::ActiveFundNotChosen, m_page->window());
-        m_transType->setCurrentIndex(-1);
-        m_transType->clearEditText();
-        m_funds->setFocus(Qt::OtherFocusReason);
+        m_controls.transType->setCurrentIndex(-1);
+        m_controls.transType->clearEditText();
+        m_controls.funds->setFocus(Qt::OtherFocusReason);
         return;
     }
-    for (InputField* box : {m_date, m_price, m_shares, m_fees, m_cashDividend}) {
+    for (InputField* box : {m_controls.date, m_controls.price, m_controls.shares, m_controls.fees,
+                            m_controls.cashDividend}) {
         box->clear();
     }
     manager.editRecord = 0;
     manager.editMode = EditMode::None;
     programState().work.inputStore.assign(ManagerInputs, Money());
-    m_type = typeFromDisplayName(m_transType->currentText());
+    m_type = typeFromDisplayName(m_controls.transType->currentText());
     enableEntryBoxes();
     showEntryBoxes();
 }
 
 bool RecordEntryController::activeFundShown() const {
-    const QString shown = m_funds->currentText();
+    const QString shown = m_controls.funds->currentText();
     return !shown.isEmpty() && shown == fundDatabase().fundName(programState().manager.activeFund);
 }
 
@@ -177,7 +165,7 @@ bool RecordEntryController::activeFundConfirmed() {
 }
 
 bool RecordEntryController::readyForEntryAction() {
-    m_page->runHelp();
+    m_closeHelp();
     return settleDate() && activeFundConfirmed();
 }
 
@@ -188,10 +176,10 @@ void RecordEntryController::addRecord() {
     ManagerState& manager = programState().manager;
     const auto& store = programState().work.inputStore;
     EntryRow row;
-    if (!m_transType->currentText().isEmpty()) {
+    if (!m_controls.transType->currentText().isEmpty()) {
         row.type = m_type;
     }
-    row.dateText = m_date->text();
+    row.dateText = m_controls.date->text();
     row.price = store.at(1);
     row.shares = store.at(2);
     row.fees = store.at(3);
@@ -248,14 +236,14 @@ void RecordEntryController::correctRecord() {
 
     const EntryRow row = correctionRowOf(database.record(choice.slot));
     m_type = row.type;
-    m_transType->setCurrentIndex(m_transType->findText(displayNameOf(*row.type)));
-    m_transType->setEnabled(false);
+    m_controls.transType->setCurrentIndex(m_controls.transType->findText(displayNameOf(*row.type)));
+    m_controls.transType->setEnabled(false);
     enableEntryBoxes();
-    m_date->setText(row.dateText);
-    const std::pair<InputField*, Money> values[] = {{m_price, row.price},
-                                                    {m_shares, row.shares},
-                                                    {m_fees, row.fees},
-                                                    {m_cashDividend, row.cashDividend}};
+    m_controls.date->setText(row.dateText);
+    const std::pair<InputField*, Money> values[] = {{m_controls.price, row.price},
+                                                    {m_controls.shares, row.shares},
+                                                    {m_controls.fees, row.fees},
+                                                    {m_controls.cashDividend, row.cashDividend}};
     for (const auto& [box, value] : values) {
         box->setValue(value);
         if (value.isZero()) {
@@ -266,7 +254,7 @@ void RecordEntryController::correctRecord() {
 }
 
 void RecordEntryController::deleteRecord() {
-    m_page->runHelp();
+    m_closeHelp();
     if (!settleDate()) {
         return;
     }
@@ -326,12 +314,12 @@ void RecordEntryController::deleteActiveFund() {
         BusyPointer busy;  // the removal runs through the name sort
         database.removeFund(manager.activeFund);
     }
-    m_funds->clear();
-    m_funds->addItems(fundNamesOf(database));
-    m_funds->setCurrentIndex(-1);
-    m_funds->clearEditText();
+    m_controls.funds->clear();
+    m_controls.funds->addItems(fundNamesOf(database));
+    m_controls.funds->setCurrentIndex(-1);
+    m_controls.funds->clearEditText();
     showCounts();
-    m_databaseName->setText("Database: " + database.databaseName());
+    m_controls.databaseName->setText("Database: " + database.databaseName());
     manager.listedFund = manager.editRecord = manager.activeFund = 0;
 }
 
@@ -339,31 +327,33 @@ void RecordEntryController::enableEntryBoxes() {
     if (!m_type) {
         return;
     }
-    m_date->setEnabled(true);
+    m_controls.date->setEnabled(true);
     switch (*m_type) {
         case TransactionType::Bought:
         case TransactionType::Sold:
-            for (InputField* box : {m_price, m_shares, m_fees}) {
+            for (InputField* box : {m_controls.price, m_controls.shares, m_controls.fees}) {
                 box->setEnabled(true);
             }
             break;
         case TransactionType::CashDividend:
-            m_cashDividend->setEnabled(true);
+            m_controls.cashDividend->setEnabled(true);
             break;
         case TransactionType::DividendShares:
         case TransactionType::UnitFee:
-            m_price->setEnabled(true);
-            m_shares->setEnabled(true);
+            m_controls.price->setEnabled(true);
+            m_controls.shares->setEnabled(true);
             break;
         case TransactionType::FeeCash:
-            m_fees->setEnabled(true);
+            m_controls.fees->setEnabled(true);
             break;
     }
     const bool sharesOnly =
         *m_type == TransactionType::UnitFee || *m_type == TransactionType::DividendShares;
-    m_shares->setNext(sharesOnly ? static_cast<QWidget*>(m_addRecord) : m_fees);
-    m_fees->setNext(*m_type == TransactionType::CashDividend ? static_cast<QWidget*>(m_cashDividend)
-                                                             : m_addRecord);
+    m_controls.shares->setNext(sharesOnly ? static_cast<QWidget*>(m_controls.addRecord)
+                                          : m_controls.fees);
+    m_controls.fees->setNext(*m_type == TransactionType::CashDividend
+                                 ? static_cast<QWidget*>(m_controls.cashDividend)
+                                 : m_controls.addRecord);
 }
 
 void RecordEntryController::showEntryBoxes() {
@@ -374,43 +364,46 @@ void RecordEntryController::showEntryBoxes() {
     switch (*m_type) {
         case TransactionType::Bought:
         case TransactionType::Sold:
-            m_cashDividend->hide();
+            m_controls.cashDividend->hide();
             break;
         case TransactionType::CashDividend:
-            m_price->hide();
-            m_shares->hide();
-            m_fees->hide();
+            m_controls.price->hide();
+            m_controls.shares->hide();
+            m_controls.fees->hide();
             break;
         case TransactionType::DividendShares:
         case TransactionType::UnitFee:
-            m_fees->hide();
-            m_cashDividend->hide();
+            m_controls.fees->hide();
+            m_controls.cashDividend->hide();
             break;
         case TransactionType::FeeCash:
-            m_price->hide();
-            m_shares->hide();
-            m_cashDividend->hide();
+            m_controls.price->hide();
+            m_controls.shares->hide();
+            m_controls.cashDividend->hide();
             break;
     }
 }
 
 void RecordEntryController::showValueBoxes() {
-    for (InputField* box : {m_price, m_shares, m_fees, m_cashDividend}) {
+    for (InputField* box :
+         {m_controls.price, m_controls.shares, m_controls.fees, m_controls.cashDividend}) {
         box->show();
     }
 }
 
 void RecordEntryController::disableEntryBoxes() {
-    for (InputField* box : {m_date, m_price, m_shares, m_fees, m_cashDividend}) {
+    for (InputField* box : {m_controls.date, m_controls.price, m_controls.shares, m_controls.fees,
+                            m_controls.cashDividend}) {
         box->setEnabled(false);
     }
 }
 
 void RecordEntryController::clearEntryRow() {
-    m_transType->setEnabled(true);
-    m_transType->setCurrentIndex(-1);
-    m_transType->clearEditText();
-    for (InputField* box : {m_date, m_price, m_shares, m_fees, m_cashDividend}) {
+    m_controls.transType->setEnabled(true);
+    m_controls.transType->setCurrentIndex(-1);
+    m_controls.transType->clearEditText();
+    for (InputField* box : {m_controls.date, m_controls.price, m_controls.shares, m_controls.fees,
+                            m_controls.cashDividend}) {
         box->clear();
     }
 }
@@ -427,31 +420,31 @@ void RecordEntryController::listFundRecords() {
         work.reportTexts[1] = ListFundRecords(fundDatabase(), manager.listedFund);
     } catch (const OverflowError&) {
         // Only a file edited elsewhere holds figures whose totals do not fit.
-        m_results->clear();
+        m_controls.results->clear();
         showMessage(Message::WrongOrMissingEntry, m_page->window());
         return;
     }
     // The new listing replaces the old at once: emptying the box first would lay it out twice.
-    m_results->setPlainText(work.reportTexts[1]);
+    m_controls.results->setPlainText(work.reportTexts[1]);
 }
 
 void RecordEntryController::showCounts() {
     const FundDatabase& database = fundDatabase();
-    m_fundCount->setText("Funds: " + labelNumber(database.fundCount()));
-    m_recordCount->setText("Records: " + labelNumber(database.recordCount()));
+    m_controls.fundCount->setText("Funds: " + labelNumber(database.fundCount()));
+    m_controls.recordCount->setText("Records: " + labelNumber(database.recordCount()));
 }
 
 bool RecordEntryController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_date) {
+    if (watched == m_controls.date) {
         return filterDateKeys(event);
     }
     // Compared with the parts kept from the start: the filter still sees events while the
     // page is being destroyed, when the lists can no longer be asked for their parts.
-    if (watched == m_funds || watched == m_fundsEdit) {
-        return filterListKeys(m_funds, event);
+    if (watched == m_controls.funds || watched == m_controls.funds->lineEdit()) {
+        return filterListKeys(m_controls.funds, event);
     }
-    if (watched == m_transType || watched == m_transTypeEdit) {
-        return filterListKeys(m_transType, event);
+    if (watched == m_controls.transType || watched == m_controls.transType->lineEdit()) {
+        return filterListKeys(m_controls.transType, event);
     }
     return false;
 }
@@ -463,12 +456,12 @@ bool RecordEntryController::filterListKeys(QComboBox* list, QEvent* event) {
     }
     const auto* key = static_cast<QKeyEvent*>(event);
     if (isEnterKey(key)) {
-        (list == m_funds ? static_cast<QWidget*>(m_transType) : m_date)
+        (list == m_controls.funds ? static_cast<QWidget*>(m_controls.transType) : m_controls.date)
             ->setFocus(Qt::TabFocusReason);
         return true;
     }
     if (key->key() == Qt::Key_Delete) {
-        if (list == m_transType) {
+        if (list == m_controls.transType) {
             showValueBoxes();
             clearEntryRow();
             disableEntryBoxes();
@@ -502,16 +495,16 @@ bool RecordEntryController::filterDateKeys(QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (isEnterKey(key)) {
         if (m_type == TransactionType::CashDividend) {
-            m_cashDividend->setFocus(Qt::TabFocusReason);
+            m_controls.cashDividend->setFocus(Qt::TabFocusReason);
         } else if (m_type == TransactionType::FeeCash) {
-            m_fees->setFocus(Qt::TabFocusReason);
+            m_controls.fees->setFocus(Qt::TabFocusReason);
         } else if (m_type) {
-            m_price->setFocus(Qt::TabFocusReason);
+            m_controls.price->setFocus(Qt::TabFocusReason);
         }
         return true;
     }
     if (key->key() == Qt::Key_Backspace) {
-        m_date->backspace();
+        m_controls.date->backspace();
         return true;
     }
     // Caret movement and shortcuts are the box's own (it refuses a paste itself); typed
@@ -520,7 +513,7 @@ bool RecordEntryController::filterDateKeys(QEvent* event) {
         return false;
     }
     if (isDateCharacter(key->text().front())) {
-        m_date->insert(key->text().left(1));
+        m_controls.date->insert(key->text().left(1));
     } else {
         QApplication::beep();
     }
@@ -533,7 +526,8 @@ bool RecordEntryController::settleDate() {
     }
     m_dateCheckPending = false;
     // A row put away in the meantime (another tab, a cleared row) has nothing left to check.
-    if (!m_date->isVisible() || !m_date->isEnabled() || readEntryDate(m_date->text()).isValid()) {
+    if (!m_controls.date->isVisible() || !m_controls.date->isEnabled() ||
+        readEntryDate(m_controls.date->text()).isValid()) {
         return true;
     }
     refuseDate();
@@ -542,6 +536,6 @@ bool RecordEntryController::settleDate() {
 
 void RecordEntryController::refuseDate() {
     showMessage(Message::CorrectDateFormat, m_page->window());
-    m_date->setText(FormatPattern(QDate::currentDate(), "Short Date"));
-    m_date->setFocus(Qt::OtherFocusReason);
+    m_controls.date->setText(FormatPattern(QDate::currentDate(), "Short Date"));
+    m_controls.date->setFocus(Qt::OtherFocusReason);
 }

@@ -1,26 +1,24 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <optional>
 
 #include "funds/transaction_type.h"
+#include "ui/manager/entry_controls.h"
 
-class EntryPage;
-struct EntryControls;
-class InputField;
 class QComboBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
 class QWidget;
 
 // The behaviour of the entry page's funds, types, entry row and record buttons: adding funds and
 // records, correcting and deleting records, deleting an empty fund. It works on the controls the
-// page hands it and on the program-wide database and entry state.
+// page hands it and on the program-wide database and entry state; `closeHelp` is the page's
+// ERunHelp, which every action runs first.
 class RecordEntryController : public QObject {
     Q_OBJECT
 public:
-    RecordEntryController(EntryPage* page, const EntryControls& controls);
+    RecordEntryController(QWidget* page, const EntryControls& controls,
+                          std::function<void()> closeHelp);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,21 +55,9 @@ private:
     bool settleDate();
     void refuseDate();
 
-    EntryPage* m_page;
-    QComboBox* m_funds;
-    QComboBox* m_transType;
-    QObject* m_fundsEdit;
-    QObject* m_transTypeEdit;
-    InputField* m_date;
-    InputField* m_price;
-    InputField* m_shares;
-    InputField* m_fees;
-    InputField* m_cashDividend;
-    QPushButton* m_addRecord;
-    QPlainTextEdit* m_results;
-    QLabel* m_fundCount;
-    QLabel* m_recordCount;
-    QLabel* m_databaseName;
+    QWidget* m_page;
+    EntryControls m_controls;
+    std::function<void()> m_closeHelp;
 
     std::optional<TransactionType> m_type;  // TypeLetter: the type of the entry row
     bool m_dateCheckPending = false;

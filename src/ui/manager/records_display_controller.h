@@ -2,7 +2,9 @@
 
 #include <QObject>
 
-#include "ui/manager/display_page.h"
+class QWidget;
+
+#include "ui/manager/display_controls.h"
 
 // The behaviour of the Display data tab: a fund's records on a double-click, every fund's on
 // "&Display all funds", the help and printing. Works on the controls the page hands it and on the

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -47,6 +48,12 @@ void showSaveFailure(const TqdSaveResult& result, const QString& path, QWidget* 
         case SaveFailure::None:
             break;
     }
+}
+
+// The prices typed on Current value belong to the database they were typed for.
+void clearCurrentValueTable() {
+    programState().manager.fundValueTable =
+        MoneyTable(ManagerState::FundValueRows, ManagerState::FundValueColumns);
 }
 }  // namespace
 
@@ -92,6 +99,13 @@ TqManagement::TqManagement(QWidget* parent)
             m_tabs->setCurrentIndex(EntryTab);
         }
     });
+    // The file tabs from any page, also where the tab bar's keys cannot reach them: an empty
+    // database refuses the pages on their way.
+    for (const auto& [keys, tab] :
+         {std::pair{QKeySequence::Open, OpenTab}, std::pair{QKeySequence::Save, SaveTab}}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [this, tab] { m_tabs->setCurrentIndex(tab); });
+    }
     installWindowConventions();
     m_tabs->setCurrentIndex(EntryTab);
 }
@@ -171,7 +185,6 @@ bool TqManagement::recordsExist() {
 
 void TqManagement::openDatabase() {
     ManagerState& manager = programState().manager;
-    FundDatabase& database = fundDatabase();
     // Opening replaces the records in memory, so unsaved ones are asked about first, as on
     // leaving: the user can go back and save them instead of losing them without a word.
     if (staysForUnsavedRecords()) {
@@ -179,48 +192,54 @@ void TqManagement::openDatabase() {
         return;
     }
     manager.fileDialogMode = FileDialogMode::Open;
-    manager.chosenPath = database.databaseName();
+    manager.chosenPath = fundDatabase().databaseName();
     // The program's folder is the current one; the sample database lies there.
     FileDirectory(this, m_lastUsedFolder.isEmpty() ? QDir::currentPath() : m_lastUsedFolder);
-    if (manager.fileDialogMode != FileDialogMode::Cancelled) {
-        readDatabase(manager.chosenPath);
-    }
-    manager.fundValueTable =
-        MoneyTable(ManagerState::FundValueRows, ManagerState::FundValueColumns);
+    const QString chosen = manager.chosenPath;
+    const bool cancelled = manager.fileDialogMode == FileDialogMode::Cancelled;
     manager.fileDialogMode = FileDialogMode::Idle;
     manager.chosenPath.clear();
-    m_tabs->setCurrentIndex(EntryTab);
+    if (cancelled) {
+        clearCurrentValueTable();
+        m_tabs->setCurrentIndex(EntryTab);
+    } else {
+        openFile(chosen);
+    }
 }
 
 void TqManagement::openFile(const QString& path) {
     readDatabase(path);
     // A change of tab refreshes the page itself; only the page already shown needs it here.
     if (m_tabs->currentIndex() == EntryTab) {
-        showEntryPage();
+        ChangesSSTab2();
     } else {
         m_tabs->setCurrentIndex(EntryTab);
     }
 }
 
 void TqManagement::readDatabase(const QString& path) {
-    FundDatabase& database = fundDatabase();
-    TqdResult read;
+    // Read aside and taken only when whole: a file that cannot be read, or memory that runs out,
+    // leaves the open database, and the prices typed for it, as they were.
+    FundDatabase read;
+    TqdResult result;
     QByteArray bytes;
-    if (!runTellingOutOfMemory(this, [&] { read = readTqdFile(path, database, &bytes); })) {
-        return;  // told, and the records in memory are as they were
+    if (!runTellingOutOfMemory(this, [&] { result = readTqdFile(path, read, &bytes); })) {
+        return;
     }
-    if (read) {
-        // What was just read matches its file: nothing is unsaved.
-        database.setChangedFlag(0);
-        m_lastUsedFolder = QFileInfo(path).absolutePath();
-        m_guard.opened(path, bytes, this);
-        if (read.ignoredLines > 0) {
-            showMessage(Message::LinesNotRead, this,
-                        {QString::number(read.ignoredLines), database.databaseName()});
-        }
-    } else {
+    if (!result) {
         showMessage(Message::FileNotReadable, this);
-        programState().work.reportTexts = {};
+        return;
+    }
+    FundDatabase& database = fundDatabase();
+    database = std::move(read);
+    // What was just read matches its file: nothing is unsaved.
+    database.setChangedFlag(0);
+    clearCurrentValueTable();
+    m_lastUsedFolder = QFileInfo(path).absolutePath();
+    m_guard.opened(path, bytes, this);
+    if (result.ignoredLines > 0) {
+        showMessage(Message::LinesNotRead, this,
+                    {QString::number(result.ignoredLines), database.databaseName()});
     }
 }
 

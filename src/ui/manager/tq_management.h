@@ -20,8 +20,9 @@ public:
     // file tabs run their action and switch back to "Add - edit records".
     void ChangesSSTab2();
 
-    // Reads the database file at `path` as "Open file" does with the file chosen in its dialog,
-    // and shows the "Add - edit records" tab.
+    // What "Open file" does with the file chosen in its dialog: reads the database file at
+    // `path` and shows the "Add - edit records" tab, refreshed and sorted as a change of tab
+    // does. A file that cannot be read is told and leaves the open database as it was.
     void openFile(const QString& path);
 
 protected:

@@ -43,9 +43,9 @@ TqStart::TqStart(QWidget* parent) : QWidget(parent) {
         button->setMinimumHeight(36);
         return button;
     };
-    QPushButton* exit = addButton("StartExit", "Exit program");
-    QPushButton* manager = addButton("StartStockMgmt", "Investment manager");
-    QPushButton* calculations = addButton("StartCalc", "Calculations");
+    QPushButton* exit = addButton("StartExit", "E&xit program");
+    QPushButton* manager = addButton("StartStockMgmt", "&Investment manager");
+    QPushButton* calculations = addButton("StartCalc", "&Calculations");
     connect(exit, &QPushButton::clicked, qApp, &QCoreApplication::quit);
     connect(manager, &QPushButton::clicked, this, [this] { openInvestmentManager(); });
     connect(calculations, &QPushButton::clicked, this, [this] { openWorkWindow(new TqInvest); });
@@ -56,6 +56,8 @@ TqStart::TqStart(QWidget* parent) : QWidget(parent) {
     layout->addWidget(manager);
     layout->addWidget(calculations);
     setFixedWidth(260);
+    // The first button in the form's order ends the program; an Enter at once must not.
+    calculations->setFocus();
 }
 
 void TqStart::openInvestmentManager(const QString& databaseFile) {

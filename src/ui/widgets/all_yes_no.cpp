@@ -3,26 +3,36 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "state/dialog_texts.h"
 #include "state/program_state.h"
 #include "ui/widgets/button_widths.h"
 #include "ui/widgets/colours.h"
 #include "ui/widgets/dialog_placement.h"
+#include "ui/widgets/text_fit.h"
+
+namespace {
+// A Yes to these throws data away, so an Enter alone must not give it.
+bool yesDestroysData(int question) {
+    return question == int(Question::DeleteRecord) || question == int(Question::DeleteFund);
+}
+}  // namespace
 
 AllYesNo::AllYesNo(QWidget* workWindow, Preset preset) : QDialog(workWindow) {
     setObjectName("AllYesNo");
     setWindowTitle("Help");
 
-    auto* question = new QLabel(questionText(programState().dialogs.questionNumber), this);
+    const int number = programState().dialogs.questionNumber;
+    auto* question = new QLabel(questionText(number), this);
     question->setObjectName("Label1");
     // Question 3 carries a file name: shown as written, never read as markup.
     question->setTextFormat(Qt::PlainText);
     question->setWordWrap(true);
-    question->setMargin(6);
+    const int margin = 6;
+    question->setMargin(margin);
+    question->setFixedSize(wrappedTextSize(question->fontMetrics(), question->text(), 36, 60) +
+                           QSize(2 * margin, 4 * margin));
     paintLabel(question, ProgramColour::Help);
 
     auto answerButton = [this](const QString& name, const QString& caption, int answer) {
@@ -37,10 +47,6 @@ AllYesNo::AllYesNo(QWidget* workWindow, Preset preset) : QDialog(workWindow) {
     QPushButton* yes = answerButton("AllYes", "&Yes", 6);
     QPushButton* no = answerButton("AllNo", "&No", 0);
     matchButtonWidths({yes, no});
-    if (preset == Preset::No) {
-        no->setDefault(true);
-        no->setFocus();
-    }
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(yes);
     buttons->addStretch();
@@ -48,21 +54,10 @@ AllYesNo::AllYesNo(QWidget* workWindow, Preset preset) : QDialog(workWindow) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(question, 1);
     layout->addLayout(buttons);
-    fitQuestion(question, layout);
-}
-
-void AllYesNo::fitQuestion(const QLabel* question, const QLayout* layout) {
-    // A question naming a path gets the room it needs: a line breaks only at a blank.
-    int widestWord = 0;
-    for (const QString& word : question->text().split(u' ')) {
-        widestWord = std::max(widestWord, question->fontMetrics().horizontalAdvance(word));
-    }
-    const QMargins margins = layout->contentsMargins();
-    const int roomBeside = margins.left() + margins.right() + 2 * question->margin() +
-                           2 * question->fontMetrics().averageCharWidth();
-    const int screenWidth = screen()->availableGeometry().width() * 3 / 4;
-    const int width = std::min(std::max(320, widestWord + roomBeside), screenWidth);
-    resize(width, std::max(140, layout->totalHeightForWidth(width)));
+    keepToContentSize(this);
+    QPushButton* safe = preset == Preset::No || yesDestroysData(number) ? no : yes;
+    safe->setDefault(true);
+    safe->setFocus();
 }
 
 void AllYesNo::showEvent(QShowEvent* event) {

@@ -28,7 +28,7 @@ CurrencySymbolDialog::CurrencySymbolDialog(QWidget* parent) : QDialog(parent) {
 
     m_symbol = new QLineEdit(storedCurrencySymbol(), this);
     m_symbol->setObjectName("CurrencySymbolInput");
-    m_symbol->setMaxLength(MaxCurrencySymbolLength);
+    m_symbol->setMaxLength(MaxCurrencySymbolLength + 1);  // and the blank after the symbol
     m_symbol->setValidator(new AcceptableSymbol(m_symbol));
     auto* label = new QLabel("&Symbol shown before money amounts (empty for $):", this);
     label->setBuddy(m_symbol);

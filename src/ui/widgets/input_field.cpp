@@ -168,7 +168,7 @@ void InputField::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
-    typeCharacters(event->text());
+    typeCharacters(event->text(), event->modifiers().testFlag(Qt::KeypadModifier));
 }
 
 void InputField::inputMethodEvent(QInputMethodEvent* event) {
@@ -183,13 +183,18 @@ void InputField::inputMethodEvent(QInputMethodEvent* event) {
     typeCharacters(event->commitString());
 }
 
-void InputField::typeCharacters(const QString& characters) {
+void InputField::typeCharacters(const QString& characters, bool fromKeypad) {
     if (m_locked) {
         // Nothing is typed into a computed figure, and leaving it recomputes nothing.
         programState().inputBox.editedFlag = 0;
         return;
     }
-    for (const QChar key : characters) {
+    const bool numeric = m_format.kind == BoxKind::Money || m_format.kind == BoxKind::Percentage ||
+                         m_format.kind == BoxKind::Number;
+    for (QChar key : characters) {
+        if (numeric) {
+            key = NumericKeyOf(key, fromKeypad);
+        }
         if (!acceptCharacter(key)) {
             Q_EMIT keyRefused();
         } else if (key == Backspace) {

@@ -64,7 +64,7 @@ protected:
 private:
     // The key-press step for one character; true when the character goes into the box.
     bool acceptCharacter(QChar key);
-    void typeCharacters(const QString& characters);
+    void typeCharacters(const QString& characters, bool fromKeypad = false);
     void emptyOnFirstKey();
     void leave();
     void storeTypedFigure();
