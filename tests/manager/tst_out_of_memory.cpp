@@ -88,7 +88,7 @@ private Q_SLOTS:
 void TestOutOfMemory::actionsThatRunOutOfMemoryAreToldAndChangeNothing() {
     // From room for little more than the windows' own small needs to enough for everything;
     // the runs go side by side.
-    const int headrooms[] = {256, 512, 1024, 2048, 3072, 4096, 6144, 8192, 16384};
+    const int headrooms[] = {256, 512, 1024, 2048, 3072, 4096, 6144, 8192, 16384, 24576, 32768};
     const QByteArray second = largeSample();
     std::vector<std::unique_ptr<DriverRun>> runs;
     for (const int headroom : headrooms) {

@@ -9,6 +9,8 @@
 #include <QTreeView>
 #include <QUrl>
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 
 #include "funds/database_backups.h"
 #include "state/program_state.h"
@@ -52,9 +54,22 @@ void showColumns(QFileDialog& dialog, const QWidget* parent) {
         }
     }
 }
+// The dialog lists the folder in a thread of its own and reads the desktop's file types, inside
+// Qt, where running out of memory ends the program instead of being told. So it opens only with
+// room for that, and is told as any action that ran out of memory otherwise.
+void requireRoomForTheDialog() {
+    constexpr std::size_t DialogBytes = 16 * 1024 * 1024;
+    void* room = std::malloc(DialogBytes);
+    if (room == nullptr) {
+        throw std::bad_alloc();
+    }
+    std::free(room);
+}
+
 }  // namespace
 
 void FileDirectory(QWidget* parent, const QString& folder) {
+    requireRoomForTheDialog();
     ManagerState& manager = programState().manager;
     const bool opening = manager.fileDialogMode == FileDialogMode::Open;
     // Qt's own dialog, so that it looks the same everywhere and can be driven by keys.
