@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "../support/dialog_steps.h"
+#include "../support/file_bytes.h"
 #include "../support/fund_fixtures.h"
 #include "../support/manager_driver.h"
 #include "../support/scratch_home.h"
@@ -21,18 +22,9 @@
 
 namespace {
 
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A database of one fund and `records` purchases at `path`.
 void writeDatabase(const QString& path, int records) {
-    FundDatabase database;
-    addFunds(database, {"Alpha"});
-    for (int r = 1; r <= records; ++r) {
-        database.addRecord(purchase(1, QDate(2001, 1, r), 10 + r));
-    }
+    FundDatabase database = onePurchaseFund(records);
     QVERIFY(writeTqdFile(path, database));
 }
 

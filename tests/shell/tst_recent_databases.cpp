@@ -21,12 +21,9 @@
 
 namespace {
 
+// A database of one fund and `records` purchases at `path`.
 void writeDatabase(const QString& path, int records) {
-    FundDatabase database;
-    addFunds(database, {"Alpha"});
-    for (int r = 1; r <= records; ++r) {
-        database.addRecord(purchase(1, QDate(2001, 1, r), 10 + r));
-    }
+    FundDatabase database = onePurchaseFund(records);
     QVERIFY(writeTqdFile(path, database));
 }
 

@@ -47,3 +47,13 @@ inline void fillToCapacity(FundDatabase& database) {
                                                   QDate(2000, 1, 1).addDays(r), 12.5, 1, 0.25)));
     }
 }
+
+// A database of one fund, "Alpha", and `records` purchases on the first days of 2001.
+inline FundDatabase onePurchaseFund(int records) {
+    FundDatabase database;
+    addFunds(database, {"Alpha"});
+    for (int r = 1; r <= records; ++r) {
+        database.addRecord(purchase(1, QDate(2001, 1, r), 10 + r));
+    }
+    return database;
+}
