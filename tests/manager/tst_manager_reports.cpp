@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QFile>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -192,7 +193,11 @@ void TestManagerReports::init() {
     m_driver = std::make_unique<ManagerDriver>();
     QVERIFY(m_driver->open());
     programState().chart = ChartHandOver();
-    m_driver->window()->openFile(REPORTS_FIXTURE);
+    // A copy of its own: an open database is locked, and the tests run side by side.
+    const QString fixture = m_driver->path("reports_fixture.tqd");
+    QVERIFY(QFile::copy(REPORTS_FIXTURE, fixture));
+    QFile::setPermissions(fixture, QFile::ReadOwner | QFile::WriteOwner);
+    m_driver->window()->openFile(fixture);
     QCOMPARE(fundDatabase().recordCount(), 10);
 }
 
