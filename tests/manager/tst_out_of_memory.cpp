@@ -156,15 +156,19 @@ void TestOutOfMemory::actionsThatRunOutOfMemoryAreToldAndChangeNothing() {
 void TestOutOfMemory::programWithoutRoomToStartSaysSoInOneLine() {
     // Address-space limits from below what the program's libraries take to well above what its
     // windows need.
+    // A copy of the sample for each: an open database is locked, and other tests open the sample.
+    QTemporaryDir scratch;
     std::vector<std::unique_ptr<QProcess>> programs;
     for (int megabytes = 60; megabytes <= 300; megabytes += 20) {
+        const QString sample = scratch.filePath(QString("%1.TQD").arg(megabytes));
+        QVERIFY(QFile::copy(QStringLiteral(SAMPLE_DATABASE), sample));
         auto program = std::make_unique<QProcess>();
         const rlim_t bytes = rlim_t(megabytes) << 20;
         program->setChildProcessModifier([bytes] {
             const rlimit limit{bytes, bytes};
             setrlimit(RLIMIT_AS, &limit);
         });
-        program->start(QStringLiteral(PROGRAM), {QStringLiteral(SAMPLE_DATABASE)});
+        program->start(QStringLiteral(PROGRAM), {sample});
         programs.push_back(std::move(program));
     }
     QTest::qWait(1500);

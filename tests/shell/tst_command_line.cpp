@@ -74,10 +74,17 @@ private Q_SLOTS:
     void managerOpensOnTheFile_data();
     void managerOpensOnTheFile();
     void fileOpensAsTheOpenTabOpensIt();
+
+private:
+    // A copy of the sample: an open database is locked, and other tests open the sample too.
+    QTemporaryDir m_scratch;
+    QString m_sample;
 };
 
 void TestCommandLine::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
+    m_sample = m_scratch.filePath("DtaSampl.TQD");
+    QVERIFY(QFile::copy(QStringLiteral(SAMPLE_DATABASE), m_sample));
 }
 
 void TestCommandLine::databaseFileArgument_data() {
@@ -217,7 +224,7 @@ void TestCommandLine::managerOpensOnTheFile_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("records");
     QTest::addColumn<QList<int>>("messages");
-    QTest::newRow("sample database") << QStringLiteral(SAMPLE_DATABASE) << 18 << QList<int>{};
+    QTest::newRow("sample database") << m_sample << 18 << QList<int>{};
     QTest::newRow("missing file") << QDir::tempPath() + "/no such folder/Funds.TQD" << 0
                                   << QList<int>{FileNotReadable};
     QTest::newRow("not a database")
