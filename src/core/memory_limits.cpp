@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <vector>
 
 namespace {
 constexpr int PaintThreads = 4;
@@ -24,7 +23,6 @@ constexpr unsigned long long StartBytes = 24ull * 1024 * 1024;
 constexpr std::size_t LargeBlockBytes = 256 * 1024;
 // Kept free in the heap for the small blocks.
 constexpr std::size_t HeldBytes = 16 * 1024 * 1024;
-constexpr std::size_t HeldBlockBytes = 64 * 1024;
 
 }  // namespace
 
@@ -53,13 +51,9 @@ void prepareMemoryForLimits() {
     pthread_attr_destroy(&small);
     mallopt(M_MMAP_THRESHOLD, int(LargeBlockBytes));
     mallopt(M_TRIM_THRESHOLD, int(2 * HeldBytes));
-    std::vector<void*> blocks;
-    for (std::size_t held = 0; held < HeldBytes; held += HeldBlockBytes) {
-        blocks.push_back(std::malloc(HeldBlockBytes));
-    }
-    for (void* block : blocks) {
-        std::free(block);
-    }
+    // Each time the heap grows it takes this much more address space than asked for, untouched,
+    // so the small blocks find room where a limit would refuse new address space.
+    mallopt(M_TOP_PAD, int(HeldBytes));
 }
 
 bool roomToStart() {
