@@ -86,6 +86,7 @@ void TestDesktopIdentity::installedIconComesFirst() {
 
 void TestDesktopIdentity::everyWindowCarriesTheIcon() {
     presentToDesktop();
+    QTRY_VERIFY(!QGuiApplication::windowIcon().isNull());
     // Finding and reading the icon, every size as an X11 window manager is handed them, loads
     // neither Qt's SVG icon engine nor its SVG image plugin.
     const QIcon icon = QGuiApplication::windowIcon();

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "core/program_folder.h"
 
@@ -45,7 +46,9 @@ void nameProgram() {
 
 void presentToDesktop() {
     QGuiApplication::setDesktopFileName(AppId);
-    QGuiApplication::setWindowIcon(programIcon());
+    // Read once the event loop runs, after the first window is on its way: decoding every size
+    // would otherwise hold up the window the user waits for.
+    QTimer::singleShot(0, qApp, [] { QGuiApplication::setWindowIcon(programIcon()); });
 }
 
 QIcon programIcon() {

@@ -8,7 +8,8 @@
 void nameProgram();
 
 // Tells the desktop which entry the windows belong to (Wayland's app id) and gives every window
-// the program's icon, so that task bars group them under it. Call once the QApplication exists.
+// the program's icon, so that task bars group them under it; the icon comes as soon as the event
+// loop runs. Call once the QApplication exists.
 void presentToDesktop();
 
 // The program's icon: its PNG sizes as installed in the hicolor theme of the installation's own
