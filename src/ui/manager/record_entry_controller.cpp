@@ -47,7 +47,12 @@ bool isRowRefusal(Message message) {
 
 RecordEntryController::RecordEntryController(QWidget* page, const EntryControls& controls,
                                              std::function<void()> closeHelp)
-    : QObject(page), m_page(page), m_controls(controls), m_closeHelp(std::move(closeHelp)) {
+    : QObject(page),
+      m_page(page),
+      m_controls(controls),
+      m_fundsEdit(controls.funds->lineEdit()),
+      m_typeEdit(controls.transType->lineEdit()),
+      m_closeHelp(std::move(closeHelp)) {
     for (InputField* box : {m_controls.date, m_controls.price, m_controls.shares, m_controls.fees,
                             m_controls.cashDividend}) {
         box->setSelectAllOnFocus(false);
@@ -438,12 +443,10 @@ bool RecordEntryController::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_controls.date) {
         return filterDateKeys(event);
     }
-    // Compared with the parts kept from the start: the filter still sees events while the
-    // page is being destroyed, when the lists can no longer be asked for their parts.
-    if (watched == m_controls.funds || watched == m_controls.funds->lineEdit()) {
+    if (watched == m_controls.funds || watched == m_fundsEdit) {
         return filterListKeys(m_controls.funds, event);
     }
-    if (watched == m_controls.transType || watched == m_controls.transType->lineEdit()) {
+    if (watched == m_controls.transType || watched == m_typeEdit) {
         return filterListKeys(m_controls.transType, event);
     }
     return false;

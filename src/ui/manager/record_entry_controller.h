@@ -57,6 +57,10 @@ private:
 
     QWidget* m_page;
     EntryControls m_controls;
+    // The lists' edit parts, kept from the start: the filter still sees events while the page is
+    // being destroyed, when the lists can no longer be asked for them.
+    QObject* m_fundsEdit;
+    QObject* m_typeEdit;
     std::function<void()> m_closeHelp;
 
     std::optional<TransactionType> m_type;  // TypeLetter: the type of the entry row
