@@ -56,12 +56,20 @@ void prepareMemoryForLimits() {
     mallopt(M_TOP_PAD, int(HeldBytes));
 }
 
-bool roomToStart() {
+namespace {
+rlim_t addressSpaceLimit() {
     rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
-        return true;
-    }
-    return addressSpaceInUse() + StartBytes <= limit.rlim_cur;
+    return getrlimit(RLIMIT_AS, &limit) == 0 ? limit.rlim_cur : RLIM_INFINITY;
+}
+}  // namespace
+
+bool addressSpaceLimited() {
+    return addressSpaceLimit() != RLIM_INFINITY;
+}
+
+bool roomToStart() {
+    const rlim_t limit = addressSpaceLimit();
+    return limit == RLIM_INFINITY || addressSpaceInUse() + StartBytes <= limit;
 }
 
 bool startPaintThreads() {

@@ -13,6 +13,9 @@ void prepareMemoryForLimits();
 // The address space the program takes now, in bytes; 0 when unknown.
 unsigned long long addressSpaceInUse();
 
+// Whether an address-space limit (ulimit -v) is set, under which memory can run out at all.
+bool addressSpaceLimited();
+
 // Whether an address-space limit (ulimit -v) leaves the program room to start its windows.
 bool roomToStart();
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "core/memory_limits.h"
 #include "ui/widgets/out_of_memory.h"
 
 FennimarApplication::FennimarApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -22,8 +23,12 @@ FennimarApplication::FennimarApplication(int& argc, char** argv) : QApplication(
 namespace {
 
 // Qt paints a window into an image of the window's size. When that image cannot be made it paints
-// on without a device, and crashes; so a paint waits until there is room for the image again.
+// on without a device, and crashes; so under a memory limit a paint waits until there is room for
+// the image again.
 bool roomToPaint(const QWindow& window) {
+    if (!addressSpaceLimited()) {
+        return true;
+    }
     const qreal scale = window.devicePixelRatio();
     const std::size_t bytes =
         std::size_t(window.width() * scale + 1) * std::size_t(window.height() * scale + 1) * 4;
