@@ -22,7 +22,8 @@ public:
     virtual void printReport(QWidget* workWindow) = 0;
     // See printPages in ui/printing/print_job.h.
     virtual void printPages(QWidget* workWindow, const DrawPages& drawPages, bool inColour) = 0;
-    // See reportOutputs in ui/printing/report_output.h: the print dialog, a preview, a PDF file.
+    // See ui/printing/report_output.h: the print dialog, a preview, a PDF file, each of what the
+    // report box shows.
     virtual void printThroughDialog(QWidget* workWindow, const QString& shown) = 0;
     virtual void preview(QWidget* workWindow, const QString& shown) = 0;
     virtual void saveAsPdf(QWidget* workWindow, const QString& shown) = 0;

@@ -6,7 +6,6 @@
 #include "ui/printing/print_job.h"
 #include "ui/printing/print_report.h"
 #include "ui/printing/report_output.h"
-#include "ui/widgets/report_menu.h"
 
 class PrintingPlugin : public QObject, public PrintingModule {
     Q_OBJECT
@@ -19,13 +18,13 @@ public:
         ::printPages(workWindow, drawPages, inColour);
     }
     void printThroughDialog(QWidget* workWindow, const QString& shown) override {
-        reportOutputs().print(workWindow, shown);
+        printReportThroughDialog(workWindow, reportToPrint(shown));
     }
     void preview(QWidget* workWindow, const QString& shown) override {
-        reportOutputs().preview(workWindow, shown);
+        previewReport(workWindow, reportToPrint(shown));
     }
     void saveAsPdf(QWidget* workWindow, const QString& shown) override {
-        reportOutputs().savePdf(workWindow, shown);
+        saveReportAsPdf(workWindow, reportToPrint(shown));
     }
 };
 

@@ -12,7 +12,6 @@
 #include "ui/printing/print_report.h"
 #include "ui/widgets/busy_pointer.h"
 #include "ui/widgets/dialogs.h"
-#include "ui/widgets/report_menu.h"
 
 namespace {
 // The default printer on the paper it is set up for, as the Print buttons use it.
@@ -76,20 +75,7 @@ void saveReportAsPdf(QWidget* workWindow, const QString& report) {
     });
 }
 
-namespace {
-QString reportOf(const QString& shown) {
+QString reportToPrint(const QString& shown) {
     const QString printed = printedReport();
     return printed.isEmpty() ? shown : printed;
-}
-}  // namespace
-
-const ReportPrinting& reportOutputs() {
-    static const ReportPrinting printing = {
-        [](QWidget* window, const QString& shown) {
-            printReportThroughDialog(window, reportOf(shown));
-        },
-        [](QWidget* window, const QString& shown) { previewReport(window, reportOf(shown)); },
-        [](QWidget* window, const QString& shown) { saveReportAsPdf(window, reportOf(shown)); },
-    };
-    return printing;
 }

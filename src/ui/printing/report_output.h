@@ -2,7 +2,6 @@
 
 class QString;
 class QWidget;
-struct ReportPrinting;
 
 // A report's pages as PrintReport lays them out (its font, margins and page breaks), printed or
 // saved by the user's choice rather than sent straight to the default printer.
@@ -18,7 +17,6 @@ void previewReport(QWidget* workWindow, const QString& report);
 // The pages as a PDF file the user names, laid out as the default printer would print them.
 void saveReportAsPdf(QWidget* workWindow, const QString& report);
 
-// The three above for the report boxes' menu (ui/widgets/report_menu.h), reached through the
-// printing module. Each prints what PrintReport would print, or the text shown when ReportTexts
-// holds none (a report closed after its last comparison).
-const ReportPrinting& reportOutputs();
+// What the report boxes' menu prints of a box showing `shown`: what PrintReport would print, or
+// the text shown when ReportTexts holds none (a report closed after its last comparison).
+QString reportToPrint(const QString& shown);
